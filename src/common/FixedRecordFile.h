@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// A failed archive operation: open, create, position, read, write or flush. The text says
+// what failed, for diagnostics; windows show their own messages.
+class ArchiveError : public std::runtime_error {
+public:
+    explicit ArchiveError(const QString &what);
+};
+
+// One open archive of fixed-size records: a flat sequence with no header, record n
+// (counted from 1) at byte (n - 1) x record size. The constructor opens the file for
+// reading and writing, creating it empty only when it does not exist; an existing file
+// is never truncated or recreated. The destructor closes it, so each use is one
+// open-use-close cycle on every path. Every failure throws ArchiveError.
+class FixedRecordFile {
+public:
+    // Called with each record's number and bytes, in file order. The bytes live in the
+    // reader's block buffer and are valid only during the call.
+    using RecordVisitor = std::function<void(qint64 number, const QByteArray &bytes)>;
+
+    FixedRecordFile(const QString &path, int recordSize);
+    ~FixedRecordFile();
+    FixedRecordFile(const FixedRecordFile &) = delete;
+    FixedRecordFile &operator=(const FixedRecordFile &) = delete;
+
+    int recordSize() const { return m_recordSize; }
+
+    // Whole records in the file; the bytes of an incomplete last record are not counted.
+    qint64 count() const;
+
+    // Record n, 1 <= n <= count().
+    QByteArray read(qint64 n);
+
+    // Writes record n in place, 1 <= n <= count(): a file that has meanwhile become shorter
+    // is an error, so no gap is ever written.
+    void overwrite(qint64 n, const QByteArray &record);
+
+    // Writes the record at count() x record size (over any incomplete last record) and
+    // returns its number, the new count.
+    qint64 append(const QByteArray &record);
+
+    // Reads every whole record from the first to the last in large blocks. A read that comes
+    // back short visits the whole records it got, then throws.
+    void forEach(const RecordVisitor &visit);
+
+    // Records per block of the sequential reader.
+    static constexpr int BlockRecords = 256;
+
+private:
+    [[noreturn]] void fail(const QString &operation) const;
+    void writeAt(qint64 offset, const QByteArray &record);
+
+    QFile m_file;
+    int m_recordSize;
+};

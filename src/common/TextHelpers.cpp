@@ -1,0 +1,175 @@
+#include "common/TextHelpers.h"
+
+#include "common/FormatSettings.h"
+
+#include <QDate>
+
+#include <array>
+
+namespace {
+
+constexpr char16_t lowerAZ(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? c + (u'a' - u'A') : c;
+}
+
+constexpr char16_t upperAZ(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? c - (u'a' - u'A') : c;
+}
+
+template <typename Fold> QString mapChars(QStringView text, Fold fold) {
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        dst[i] = QChar(fold(text[i].unicode()));
+    return out;
+}
+
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The order of day, month and year in a Qt date pattern, by first appearance of d, M, y.
+// A pattern missing one of them falls back to day/month/year.
+enum class Part { Day, Month, Year };
+
+std::array<Part, 3> partOrder(const QString &pattern) {
+    std::array<Part, 3> order{};
+    int found = 0;
+    bool seenDay = false, seenMonth = false, seenYear = false;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted || found == 3)
+            continue;
+        if (c == QLatin1Char('d') && !seenDay) {
+            seenDay = true;
+            order[found++] = Part::Day;
+        } else if (c == QLatin1Char('M') && !seenMonth) {
+            seenMonth = true;
+            order[found++] = Part::Month;
+        } else if (c == QLatin1Char('y') && !seenYear) {
+            seenYear = true;
+            order[found++] = Part::Year;
+        }
+    }
+    if (found != 3)
+        return {Part::Day, Part::Month, Part::Year};
+    return order;
+}
+
+} // namespace
+
+QString TrimProgram(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin).toString();
+}
+
+QString UpperAZ(QStringView text) {
+    return mapChars(text, upperAZ);
+}
+
+QString LowerAZ(QStringView text) {
+    return mapChars(text, lowerAZ);
+}
+
+int CompareAZ(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = lowerAZ(a[i].unicode());
+        const char16_t cb = lowerAZ(b[i].unicode());
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+qsizetype IndexOfAZ(QStringView text, QStringView key, qsizetype from) {
+    if (key.isEmpty() || from < 0)
+        return -1;
+    const char16_t first = lowerAZ(key[0].unicode());
+    for (qsizetype i = from; i + key.size() <= text.size(); ++i) {
+        if (lowerAZ(text[i].unicode()) != first)
+            continue;
+        qsizetype j = 1;
+        while (j < key.size() && lowerAZ(text[i + j].unicode()) == lowerAZ(key[j].unicode()))
+            ++j;
+        if (j == key.size())
+            return i;
+    }
+    return -1;
+}
+
+bool ContainsAZ(QStringView text, QStringView key) {
+    return IndexOfAZ(text, key) >= 0;
+}
+
+QString LeftStr(const QString &S, quint16 Count) {
+    return S.left(Count);
+}
+
+QString RightStr(const QString &S, quint16 Count) {
+    return S.right(Count);
+}
+
+bool IsStrANumber(QStringView S) {
+    for (const QChar c : S) {
+        if (!isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+bool IsDate(QStringView S) {
+    // Split into exactly three groups of digits separated by '/'.
+    std::array<QStringView, 3> groups;
+    qsizetype start = 0;
+    for (int g = 0; g < 3; ++g) {
+        qsizetype end = start;
+        while (end < S.size() && isDigit(S[end]))
+            ++end;
+        groups[g] = S.mid(start, end - start);
+        if (g < 2) {
+            if (end >= S.size() || S[end] != QLatin1Char('/'))
+                return false;
+            start = end + 1;
+        } else if (end != S.size()) {
+            return false;
+        }
+    }
+
+    int day = 0, month = 0, year = 0;
+    const std::array<Part, 3> order = partOrder(FormatSettings::shortDateFormat());
+    for (int g = 0; g < 3; ++g) {
+        const QStringView digits = groups[g];
+        const int value = digits.toInt();
+        switch (order[g]) {
+        case Part::Day:
+            if (digits.size() < 1 || digits.size() > 2)
+                return false;
+            day = value;
+            break;
+        case Part::Month:
+            if (digits.size() < 1 || digits.size() > 2)
+                return false;
+            month = value;
+            break;
+        case Part::Year:
+            if (digits.size() != 4)
+                return false;
+            year = value;
+            break;
+        }
+    }
+    // Year 0000 does not exist; QDate also rejects it.
+    return QDate::isValid(year, month, day);
+}
