@@ -1,0 +1,792 @@
+#include "common/Artwork.h"
+
+#include "app/Publisher.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace {
+
+// One palette for every picture, in tune with the start menu's blue-to-white background.
+namespace Colour {
+const QColor navy(0x1F3F60);
+const QColor blue(0x2E6A9E);
+const QColor sky(0x5D85A6);
+const QColor pale(0xE3EDF6);
+const QColor paper(0xFFFFFF);
+const QColor line(0xC5D3E0);
+const QColor text(0x33414F);
+const QColor grey(0x7A8794);
+const QColor green(0x2F8F6A);
+const QColor amber(0xE09A2A);
+const QColor amberDark(0xB8741A);
+const QColor crimson(0xB8293D);
+} // namespace Colour
+
+using Painter = std::function<void(QPainter &, const QSizeF &)>;
+
+// ---------------------------------------------------------------------------------------
+// Text
+
+// The Windows families are asked for by name; the style hint lets the Liberation and
+// DejaVu families stand in where they are missing.
+QFont makeFont(const QString &family, int pixelSize, bool bold = false) {
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Shrinks the font until the text fits on one line of the given room.
+QFont fitLine(QFont font, const QString &text, qreal width, qreal height) {
+    while (font.pixelSize() > 6) {
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(text) <= width && metrics.height() <= height)
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+// Shrinks the font until the word-wrapped text fits the rectangle.
+QFont fitWrapped(QFont font, const QString &text, const QRectF &room) {
+    while (font.pixelSize() > 6) {
+        const QFontMetricsF metrics(font);
+        const QRectF needed =
+            metrics.boundingRect(QRectF(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
+        if (needed.height() <= room.height() && needed.width() <= room.width())
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+void drawFittedLine(QPainter &p, const QRectF &room, const QString &text, QFont font,
+                    const QColor &colour, Qt::Alignment align = Qt::AlignCenter) {
+    p.setFont(fitLine(std::move(font), text, room.width(), room.height()));
+    p.setPen(colour);
+    p.drawText(room, int(align | Qt::AlignVCenter), text);
+}
+
+// ---------------------------------------------------------------------------------------
+// Shapes used by several pictures
+
+QPainterPath personPath(QPointF head, qreal r) {
+    QPainterPath path;
+    path.addEllipse(head, r, r);
+    // Shoulders: a body with rounded top corners, cut flat at the bottom.
+    const qreal top = head.y() + r * 1.25;
+    const qreal half = r * 1.75;
+    const qreal bottom = top + r * 1.9;
+    const qreal bend = r * 1.2;
+    QPainterPath body;
+    body.moveTo(head.x() - half, bottom);
+    body.lineTo(head.x() - half, top + bend);
+    body.quadTo(head.x() - half, top, head.x() - half + bend, top);
+    body.lineTo(head.x() + half - bend, top);
+    body.quadTo(head.x() + half, top, head.x() + half, top + bend);
+    body.lineTo(head.x() + half, bottom);
+    body.closeSubpath();
+    return path.united(body);
+}
+
+void drawPerson(QPainter &p, QPointF head, qreal r, const QColor &colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(personPath(head, r));
+}
+
+// A padlock whose body fills rect's lower part and whose shackle rises above it.
+void drawPadlock(QPainter &p, const QRectF &rect, const QColor &body, const QColor &shackle) {
+    const qreal w = rect.width();
+    const qreal h = rect.height();
+    const QRectF bodyRect(rect.left(), rect.top() + h * 0.42, w, h * 0.58);
+    const qreal stroke = w * 0.14;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(shackle, stroke, Qt::SolidLine, Qt::FlatCap));
+    const QRectF arc(rect.left() + w * 0.2, rect.top() + stroke / 2, w * 0.6, h * 0.62);
+    QPainterPath shacklePath;
+    shacklePath.moveTo(arc.left(), bodyRect.top() + 1);
+    shacklePath.lineTo(arc.left(), arc.center().y());
+    shacklePath.arcTo(arc, 180, -180);
+    shacklePath.lineTo(arc.right(), bodyRect.top() + 1);
+    p.drawPath(shacklePath);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawRoundedRect(bodyRect, w * 0.12, w * 0.12);
+    // Keyhole
+    p.setBrush(Colour::navy);
+    const QPointF hole(bodyRect.center().x(), bodyRect.top() + bodyRect.height() * 0.42);
+    const qreal hr = w * 0.09;
+    p.drawEllipse(hole, hr, hr);
+    p.drawRect(QRectF(hole.x() - hr * 0.45, hole.y(), hr * 0.9, bodyRect.height() * 0.3));
+}
+
+// A round badge with a white glyph drawn from the font, for the "i" and "?" icons.
+void drawGlyphBadge(QPainter &p, const QRectF &rect, const QString &glyph, const QColor &fill) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(rect);
+    QFont font = makeFont(QStringLiteral("Arial"), qRound(rect.height() * 0.72), true);
+    p.setFont(font);
+    p.setPen(Colour::paper);
+    // Nudged down a little: the glyphs sit high in their line box.
+    p.drawText(rect.translated(0, rect.height() * 0.02), Qt::AlignCenter, glyph);
+}
+
+void drawInfoBadge(QPainter &p, const QRectF &rect) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::blue);
+    p.drawEllipse(rect);
+    // Drawn as shapes rather than a glyph, so that the "i" stays centred at tiny sizes.
+    const qreal s = rect.width();
+    const QPointF c = rect.center();
+    p.setBrush(Colour::paper);
+    p.drawEllipse(QPointF(c.x(), rect.top() + s * 0.27), s * 0.08, s * 0.08);
+    p.drawRoundedRect(QRectF(c.x() - s * 0.075, rect.top() + s * 0.41, s * 0.15, s * 0.36),
+                      s * 0.04, s * 0.04);
+}
+
+void drawCoin(QPainter &p, QPointF centre, qreal r) {
+    p.setPen(QPen(Colour::amberDark, r * 0.12));
+    p.setBrush(Colour::amber);
+    p.drawEllipse(centre, r, r);
+    p.setPen(Colour::paper);
+    p.setFont(makeFont(QStringLiteral("Arial"), qRound(r * 1.2), true));
+    p.drawText(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), Qt::AlignCenter,
+               QStringLiteral("\u20AC"));
+}
+
+// Rows of grey bars standing for written lines.
+void drawTextBars(QPainter &p, const QRectF &area, int rows, const QColor &colour,
+                  qreal thickness = 4) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const qreal step = rows > 1 ? (area.height() - thickness) / (rows - 1) : 0;
+    for (int i = 0; i < rows; ++i) {
+        // Every third line is shorter, as text is.
+        const qreal w = area.width() * (i % 3 == 2 ? 0.6 : (i % 3 == 1 ? 0.85 : 1.0));
+        p.drawRoundedRect(QRectF(area.left(), area.top() + i * step, w, thickness), thickness / 2,
+                          thickness / 2);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Start menu
+
+void drawProgramIcon(QPainter &p, const QSizeF &s) {
+    // A blue tile holding a member and a coin: the two archives of the program.
+    const qreal side = qMin(s.width(), s.height()) - 4;
+    const QRectF tile((s.width() - side) / 2, (s.height() - side) / 2, side, side);
+    QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
+    fill.setColorAt(0, Colour::blue);
+    fill.setColorAt(1, Colour::navy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(tile, side * 0.2, side * 0.2);
+
+    p.save();
+    p.setClipRect(tile.adjusted(0, 0, 0, -side * 0.1));
+    drawPerson(p, QPointF(tile.left() + side * 0.4, tile.top() + side * 0.33), side * 0.15,
+               Colour::paper);
+    p.restore();
+    drawCoin(p, QPointF(tile.left() + side * 0.72, tile.top() + side * 0.7), side * 0.19);
+}
+
+void drawMenuTitle(QPainter &p, const QSizeF &s) {
+    QFont font = makeFont(QStringLiteral("Arial"), 60, true);
+    font.setLetterSpacing(QFont::PercentageSpacing, 103);
+    font = fitLine(font, Publisher::productName, s.width(), s.height());
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const qreal baseline = (s.height() + metrics.ascent() - metrics.descent()) / 2;
+    p.setPen(Colour::navy);
+    p.drawText(QPointF(0, baseline), Publisher::productName);
+    // An accent rule runs from the word to the right edge along its baseline.
+    const qreal start = metrics.horizontalAdvance(Publisher::productName) + 18;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::amber);
+    p.drawRoundedRect(QRectF(start, baseline - 5, 46, 5), 2.5, 2.5);
+    p.setBrush(Colour::pale);
+    p.drawRoundedRect(QRectF(start + 54, baseline - 5, s.width() - start - 54, 5), 2.5, 2.5);
+}
+
+void drawBand(QPainter &p, const QSizeF &s, const QColor &fill) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), s), 4, 4);
+}
+
+void drawMenuSubtitle(QPainter &p, const QSizeF &s) {
+    drawBand(p, s, Colour::navy);
+    drawFittedLine(p, QRectF(8, 0, s.width() - 16, s.height()),
+                   QStringLiteral("Software per archiviare i dati anagrafici dei soci, registrare "
+                                  "i movimenti in entrata e in uscita, tenere la primanota e "
+                                  "calcolare il bilancio"),
+                   makeFont(QStringLiteral("Tahoma"), 14, true), Colour::paper);
+}
+
+void drawMenuWebStrip(QPainter &p, const QSizeF &s) {
+    drawBand(p, s, Colour::pale);
+    const QString notice =
+        QStringLiteral("%1 \u00B7 Software per circoli, club e associazioni \u00B7 Tutti i diritti "
+                       "riservati \u00B7 Informazioni e aggiornamenti su ")
+            .arg(Publisher::productName);
+    const QString address = Publisher::webHost;
+    QFont plain = makeFont(QStringLiteral("Tahoma"), 13);
+    QFont bold = plain;
+    bold.setBold(true);
+    // Both runs shrink together until the whole strip fits.
+    while (plain.pixelSize() > 6 && QFontMetricsF(plain).horizontalAdvance(notice) +
+                                            QFontMetricsF(bold).horizontalAdvance(address) >
+                                        s.width() - 16) {
+        plain.setPixelSize(plain.pixelSize() - 1);
+        bold.setPixelSize(plain.pixelSize());
+    }
+    const qreal noticeWidth = QFontMetricsF(plain).horizontalAdvance(notice);
+    const qreal total = noticeWidth + QFontMetricsF(bold).horizontalAdvance(address);
+    const qreal left = (s.width() - total) / 2;
+    p.setFont(plain);
+    p.setPen(Colour::text);
+    p.drawText(QRectF(left, 0, noticeWidth, s.height()), Qt::AlignLeft | Qt::AlignVCenter, notice);
+    p.setFont(bold);
+    p.setPen(Colour::blue);
+    p.drawText(QRectF(left + noticeWidth, 0, s.width(), s.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, address);
+}
+
+void drawInfoIcon(QPainter &p, const QSizeF &s) {
+    drawInfoBadge(p, QRectF(1, 1, s.width() - 2, s.height() - 2));
+}
+
+void drawHelpIcon(QPainter &p, const QSizeF &s) {
+    const qreal d = qMin(s.width(), s.height()) - 2;
+    drawGlyphBadge(p, QRectF((s.width() - d) / 2, (s.height() - d) / 2, d, d), QStringLiteral("?"),
+                   Colour::blue);
+}
+
+void drawBackdrop(QPainter &p, const QSizeF &s) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::pale);
+    const qreal r = qMin(s.width(), s.height()) * 0.47;
+    p.drawEllipse(QPointF(s.width() / 2, s.height() / 2), r, r);
+}
+
+void drawMembersIllustration(QPainter &p, const QSizeF &s) {
+    drawBackdrop(p, s);
+    // Three members behind their card.
+    drawPerson(p, QPointF(82, 62), 19, Colour::green);
+    drawPerson(p, QPointF(198, 62), 19, Colour::amber);
+    drawPerson(p, QPointF(140, 46), 23, Colour::blue);
+
+    const QRectF card(36, 112, 208, 112);
+    p.setPen(QPen(Colour::navy, 2));
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(card, 10, 10);
+    // Header band of the card
+    QPainterPath header;
+    header.addRoundedRect(card, 10, 10);
+    QPainterPath headerClip;
+    headerClip.addRect(QRectF(card.left(), card.top(), card.width(), 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::navy);
+    p.drawPath(header.intersected(headerClip));
+    p.setPen(Colour::paper);
+    p.setFont(makeFont(QStringLiteral("Verdana"), 12, true));
+    p.drawText(QRectF(card.left(), card.top(), card.width(), 26), Qt::AlignCenter,
+               QStringLiteral("TESSERA SOCIO"));
+
+    // Photo box with a portrait
+    const QRectF photo(card.left() + 14, card.top() + 36, 56, 64);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::pale);
+    p.drawRoundedRect(photo, 4, 4);
+    p.save();
+    p.setClipRect(photo);
+    drawPerson(p, QPointF(photo.center().x(), photo.top() + 22), 11, Colour::sky);
+    p.restore();
+
+    drawTextBars(p, QRectF(photo.right() + 14, photo.top() + 6, 84, 48), 4, Colour::line, 6);
+    // A green tick: the membership is paid up.
+    p.setPen(QPen(Colour::green, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(card.right() - 34, card.bottom() - 22);
+    tick.lineTo(card.right() - 27, card.bottom() - 14);
+    tick.lineTo(card.right() - 14, card.bottom() - 30);
+    p.drawPath(tick);
+}
+
+void drawArrowBadge(QPainter &p, QPointF centre, qreal r, const QColor &fill, bool up) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(Colour::paper, r * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal dir = up ? -1 : 1;
+    const QPointF tip(centre.x(), centre.y() + dir * r * 0.5);
+    p.drawLine(QPointF(centre.x(), centre.y() - dir * r * 0.5), tip);
+    p.drawLine(tip, QPointF(centre.x() - r * 0.38, tip.y() - dir * r * 0.38));
+    p.drawLine(tip, QPointF(centre.x() + r * 0.38, tip.y() - dir * r * 0.38));
+}
+
+void drawJournalIllustration(QPainter &p, const QSizeF &s) {
+    drawBackdrop(p, s);
+    // An open ledger
+    const QRectF left(28, 58, 110, 124);
+    const QRectF right(142, 58, 110, 124);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::navy);
+    p.drawRoundedRect(QRectF(22, 64, 236, 124), 8, 8);
+    p.setPen(QPen(Colour::line, 1.5));
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(left, 4, 4);
+    p.drawRoundedRect(right, 4, 4);
+    // Ledger rows: a reason on the left, an amount coloured by direction on the right.
+    for (int i = 0; i < 6; ++i) {
+        const qreal y = left.top() + 22 + i * 16;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::line);
+        p.drawRoundedRect(QRectF(left.left() + 10, y, i % 2 ? 62 : 80, 5), 2.5, 2.5);
+        p.drawRoundedRect(QRectF(right.left() + 10, y, i % 3 ? 50 : 38, 5), 2.5, 2.5);
+        p.setBrush(i % 3 == 1 ? Colour::crimson : Colour::green);
+        p.drawRoundedRect(QRectF(right.right() - 36, y, 26, 5), 2.5, 2.5);
+    }
+    p.setPen(QPen(Colour::grey, 1));
+    p.drawLine(QPointF(left.left() + 8, left.top() + 12),
+               QPointF(left.right() - 8, left.top() + 12));
+    p.drawLine(QPointF(right.left() + 8, right.top() + 12),
+               QPointF(right.right() - 8, right.top() + 12));
+
+    drawArrowBadge(p, QPointF(52, 40), 22, Colour::green, true);
+    drawArrowBadge(p, QPointF(106, 30), 18, Colour::crimson, false);
+    // A small pile of coins
+    drawCoin(p, QPointF(232, 176), 19);
+    drawCoin(p, QPointF(206, 188), 15);
+}
+
+void drawReportIllustration(QPainter &p, const QSizeF &s) {
+    drawBackdrop(p, s);
+    // A printed sheet with a folded corner
+    const QRectF sheet(40, 22, 140, 190);
+    const qreal fold = 26;
+    QPainterPath page;
+    page.moveTo(sheet.topLeft());
+    page.lineTo(sheet.right() - fold, sheet.top());
+    page.lineTo(sheet.right(), sheet.top() + fold);
+    page.lineTo(sheet.bottomRight());
+    page.lineTo(sheet.bottomLeft());
+    page.closeSubpath();
+    p.setPen(QPen(Colour::navy, 2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawPath(page);
+    QPainterPath corner;
+    corner.moveTo(sheet.right() - fold, sheet.top());
+    corner.lineTo(sheet.right() - fold, sheet.top() + fold);
+    corner.lineTo(sheet.right(), sheet.top() + fold);
+    p.setBrush(Colour::pale);
+    p.drawPath(corner);
+
+    drawTextBars(p, QRectF(sheet.left() + 14, sheet.top() + 16, 84, 18), 2, Colour::navy, 5);
+    // Bars of entries and exits, month by month
+    const qreal base = sheet.top() + 120;
+    const int entries[] = {38, 52, 30, 60};
+    const int exits[] = {24, 30, 36, 28};
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = sheet.left() + 16 + i * 28;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::green);
+        p.drawRect(QRectF(x, base - entries[i], 10, entries[i]));
+        p.setBrush(Colour::crimson);
+        p.drawRect(QRectF(x + 11, base - exits[i], 10, exits[i]));
+    }
+    p.setPen(QPen(Colour::grey, 1.5));
+    p.drawLine(QPointF(sheet.left() + 12, base), QPointF(sheet.right() - 12, base));
+    drawTextBars(p, QRectF(sheet.left() + 14, base + 14, 100, 36), 3, Colour::line, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::navy);
+    p.drawRoundedRect(QRectF(sheet.left() + 14, sheet.bottom() - 18, 112, 6), 3, 3);
+
+    // The balance, in a badge beside the sheet
+    const QPointF centre(186, 176);
+    p.setPen(QPen(Colour::paper, 3));
+    p.setBrush(Colour::blue);
+    p.drawEllipse(centre, 30, 30);
+    p.setPen(Colour::paper);
+    p.setFont(makeFont(QStringLiteral("Arial"), 30, true));
+    p.drawText(QRectF(centre.x() - 30, centre.y() - 30, 60, 60), Qt::AlignCenter,
+               QStringLiteral("\u00B1"));
+}
+
+Painter menuButton(const QString &caption) {
+    return [caption](QPainter &p, const QSizeF &s) {
+        const QRectF face = QRectF(QPointF(0, 0), s).adjusted(1, 1, -1, -1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::navy);
+        p.drawRoundedRect(face.translated(0, 1), 8, 8);
+        p.setBrush(Colour::blue);
+        p.drawRoundedRect(face.adjusted(0, 0, 0, -2), 8, 8);
+        drawFittedLine(p, face.adjusted(12, 0, -12, -2), caption,
+                       makeFont(QStringLiteral("Verdana"), 16, true), Colour::paper);
+    };
+}
+
+Painter blurb(const QString &text) {
+    return [text](QPainter &p, const QSizeF &s) {
+        const QRectF room = QRectF(QPointF(0, 0), s).adjusted(8, 4, -4, -4);
+        // An accent bar ties the blurb to the button above it.
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::sky);
+        p.drawRoundedRect(QRectF(0, 6, 3, s.height() - 12), 1.5, 1.5);
+        p.setFont(fitWrapped(makeFont(QStringLiteral("Verdana"), 13), text, room));
+        p.setPen(Colour::text);
+        p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    };
+}
+
+void drawCopyrightIcon(QPainter &p, const QSizeF &s) {
+    const qreal d = qMin(s.width(), s.height()) - 3;
+    const QRectF ring((s.width() - d) / 2, (s.height() - d) / 2, d, d);
+    p.setPen(QPen(Colour::navy, 2));
+    p.setBrush(Colour::paper);
+    p.drawEllipse(ring);
+    // The "c" as an open arc, so that it stays round at this size.
+    p.setPen(QPen(Colour::navy, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QRectF c = ring.adjusted(d * 0.3, d * 0.3, -d * 0.3, -d * 0.3);
+    p.drawArc(c, 45 * 16, 270 * 16);
+}
+
+void drawExitIcon(QPainter &p, const QSizeF &s) {
+    const QRectF tile = QRectF(QPointF(0, 0), s).adjusted(0.5, 1, -0.5, -1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::crimson);
+    p.drawRoundedRect(tile, 3, 3);
+    p.setPen(QPen(Colour::paper, 2.2, Qt::SolidLine, Qt::RoundCap));
+    const QRectF cross = tile.adjusted(4.5, 4.5, -4.5, -4.5);
+    p.drawLine(cross.topLeft(), cross.bottomRight());
+    p.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+// ---------------------------------------------------------------------------------------
+// Password forms
+
+void drawUserWithPadlock(QPainter &p, const QSizeF &s) {
+    drawPerson(p, QPointF(s.width() * 0.4, s.height() * 0.25), s.width() * 0.17, Colour::blue);
+    // A white ring keeps the padlock apart from the body.
+    const QRectF lock(s.width() * 0.55, s.height() * 0.48, s.width() * 0.4, s.height() * 0.48);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(lock.adjusted(-3, lock.height() * 0.42 - 3, 3, 3), 4, 4);
+    drawPadlock(p, lock, Colour::amber, Colour::navy);
+}
+
+Painter titleWords(const QString &text) {
+    return [text](QPainter &p, const QSizeF &s) {
+        drawFittedLine(p, QRectF(QPointF(0, 0), s), text,
+                       makeFont(QStringLiteral("Arial"), qRound(s.height() * 0.85), true),
+                       Colour::navy, Qt::AlignLeft);
+    };
+}
+
+void drawPadlockIcon(QPainter &p, const QSizeF &s) {
+    const qreal w = s.height() * 0.8;
+    drawPadlock(p, QRectF((s.width() - w) / 2, 1, w, s.height() - 2), Colour::amber, Colour::navy);
+}
+
+void drawKey(QPainter &p, const QSizeF &s) {
+    const qreal cx = s.width() / 2;
+    const qreal bowR = s.width() * 0.4;
+    const QPointF bow(cx, bowR + 2);
+    const qreal shaft = s.width() * 0.22;
+    const qreal end = s.height() - 2;
+
+    QPainterPath key;
+    key.addEllipse(bow, bowR, bowR);
+    const auto add = [&key](const QRectF &rect) {
+        QPainterPath part;
+        part.addRect(rect);
+        key = key.united(part);
+    };
+    add(QRectF(cx - shaft / 2, bow.y() + bowR - 4, shaft, end - bow.y() - bowR + 4));
+    // A collar under the bow, then two teeth on the right of the blade
+    add(QRectF(cx - shaft, bow.y() + bowR + 2, shaft * 2, 6));
+    add(QRectF(cx + shaft / 2 - 1, end - 30, shaft * 0.8 + 1, 8));
+    add(QRectF(cx + shaft / 2 - 1, end - 14, shaft * 1.2 + 1, 14));
+    QPainterPath hole;
+    hole.addEllipse(QPointF(bow.x(), bow.y() - bowR * 0.2), bowR * 0.36, bowR * 0.36);
+    key = key.subtracted(hole);
+
+    p.setPen(QPen(Colour::amberDark, 2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::amber);
+    p.drawPath(key);
+}
+
+// ---------------------------------------------------------------------------------------
+// Guide, contact and about windows
+
+void drawGuideLogo(QPainter &p, const QSizeF &s) {
+    const qreal d = s.height() - 8;
+    drawGlyphBadge(p, QRectF(4, 4, d, d), QStringLiteral("?"), Colour::blue);
+    const QRectF room(d + 22, 0, s.width() - d - 26, s.height());
+    drawFittedLine(p, room, QStringLiteral("Guida all'utilizzo del software"),
+                   makeFont(QStringLiteral("Arial"), 40, true), Colour::navy, Qt::AlignLeft);
+}
+
+void drawPdfIcon(QPainter &p, const QSizeF &s) {
+    const QRectF page(4, 1, s.width() - 8, s.height() - 2);
+    const qreal fold = page.width() * 0.32;
+    QPainterPath sheet;
+    sheet.moveTo(page.topLeft());
+    sheet.lineTo(page.right() - fold, page.top());
+    sheet.lineTo(page.right(), page.top() + fold);
+    sheet.lineTo(page.bottomRight());
+    sheet.lineTo(page.bottomLeft());
+    sheet.closeSubpath();
+    p.setPen(QPen(Colour::grey, 1));
+    p.setBrush(Colour::paper);
+    p.drawPath(sheet);
+    // Red label across the page
+    const QRectF label(1, s.height() * 0.48, s.width() - 2, s.height() * 0.34);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::crimson);
+    p.drawRoundedRect(label, 1.5, 1.5);
+    drawFittedLine(p, label, QStringLiteral("PDF"), makeFont(QStringLiteral("Arial"), 9, true),
+                   Colour::paper);
+    p.setPen(QPen(Colour::line, 1.2));
+    p.drawLine(QPointF(page.left() + 3, page.top() + 5),
+               QPointF(page.right() - fold, page.top() + 5));
+    p.drawLine(QPointF(page.left() + 3, page.top() + 8.5),
+               QPointF(page.right() - 3, page.top() + 8.5));
+}
+
+void drawContactLogo(QPainter &p, const QSizeF &s) {
+    const qreal d = s.height() - 8;
+    drawInfoBadge(p, QRectF(4, 4, d, d));
+    const QRectF room(d + 18, 0, s.width() - d - 22, s.height());
+    drawFittedLine(p, room, QStringLiteral("Informazioni su %1").arg(Publisher::productName),
+                   makeFont(QStringLiteral("Arial"), 30, true), Colour::navy, Qt::AlignLeft);
+}
+
+void drawEnvelope(QPainter &p, const QSizeF &s) {
+    const QRectF body = QRectF(QPointF(0, 0), s).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(Colour::navy, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::pale);
+    p.drawRoundedRect(body, 1.5, 1.5);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath flap;
+    flap.moveTo(body.topLeft() + QPointF(1, 1));
+    flap.lineTo(body.center().x(), body.top() + body.height() * 0.58);
+    flap.lineTo(body.topRight() + QPointF(-1, 1));
+    p.drawPath(flap);
+}
+
+void drawGlobe(QPainter &p, const QSizeF &s) {
+    const qreal d = qMin(s.width(), s.height()) - 3;
+    const QRectF ball((s.width() - d) / 2, (s.height() - d) / 2, d, d);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::blue);
+    p.drawEllipse(ball);
+    p.setPen(QPen(Colour::paper, 1.4));
+    p.setBrush(Qt::NoBrush);
+    // Meridians
+    p.drawEllipse(ball.adjusted(d * 0.3, 0, -d * 0.3, 0));
+    p.drawLine(QPointF(ball.center().x(), ball.top()), QPointF(ball.center().x(), ball.bottom()));
+    // Parallels
+    p.drawLine(QPointF(ball.left(), ball.center().y()), QPointF(ball.right(), ball.center().y()));
+    p.save();
+    p.setClipPath([&ball] {
+        QPainterPath clip;
+        clip.addEllipse(ball);
+        return clip;
+    }());
+    p.drawLine(QPointF(ball.left(), ball.top() + d * 0.25),
+               QPointF(ball.right(), ball.top() + d * 0.25));
+    p.drawLine(QPointF(ball.left(), ball.top() + d * 0.75),
+               QPointF(ball.right(), ball.top() + d * 0.75));
+    p.restore();
+    p.setPen(QPen(Colour::navy, 1.5));
+    p.drawEllipse(ball);
+}
+
+void drawAboutPicture(QPainter &p, const QSizeF &s) {
+    const QRectF all(QPointF(0, 0), s);
+    const qreal bandHeight = 236;
+    const QRectF band(0, 0, s.width(), bandHeight);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::paper);
+    p.drawRect(all);
+
+    QLinearGradient fill(band.topLeft(), band.bottomRight());
+    fill.setColorAt(0, Colour::navy);
+    fill.setColorAt(1, Colour::blue);
+    p.setBrush(fill);
+    p.drawRect(band);
+    // Soft circles in the corner of the band
+    p.save();
+    p.setClipRect(band);
+    p.setBrush(QColor(255, 255, 255, 22));
+    p.drawEllipse(QPointF(s.width() - 40, 10), 170, 170);
+    p.drawEllipse(QPointF(s.width() - 150, bandHeight + 10), 90, 90);
+    p.restore();
+    p.setBrush(Colour::amber);
+    p.drawRect(QRectF(0, bandHeight, s.width(), 6));
+
+    // The program icon, scaled up, on a light frame so that it stands out from the band
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawRoundedRect(QRectF(36, 46, 142, 126), 30, 30);
+    p.save();
+    p.translate(40, 52);
+    p.scale(1.4, 1.4);
+    drawProgramIcon(p, QSizeF(96, 82));
+    p.restore();
+
+    const qreal textLeft = 200;
+    drawFittedLine(p, QRectF(textLeft, 44, s.width() - textLeft - 24, 84), Publisher::productName,
+                   makeFont(QStringLiteral("Arial"), 76, true), Colour::paper, Qt::AlignLeft);
+    drawFittedLine(p, QRectF(textLeft + 2, 130, s.width() - textLeft - 24, 28),
+                   QStringLiteral("Soci, primanota e bilancio della tua associazione"),
+                   makeFont(QStringLiteral("Verdana"), 19), Colour::pale, Qt::AlignLeft);
+    drawFittedLine(p, QRectF(textLeft + 2, 170, s.width() - textLeft - 24, 22),
+                   QStringLiteral("Versione 1.0"), makeFont(QStringLiteral("Verdana"), 15, true),
+                   Colour::amber, Qt::AlignLeft);
+
+    const qreal left = 40;
+    const qreal width = s.width() - 80;
+    drawFittedLine(p, QRectF(left, 262, width, 24),
+                   QStringLiteral("Archivio dei soci, registrazione dei movimenti di cassa e "
+                                  "bilancio per circoli, club e associazioni."),
+                   makeFont(QStringLiteral("Verdana"), 14), Colour::text, Qt::AlignLeft);
+    p.setPen(QPen(Colour::line, 1));
+    p.drawLine(QPointF(left, 300), QPointF(left + width, 300));
+    drawFittedLine(p, QRectF(left, 312, width, 20),
+                   QStringLiteral("\u00A9 %1 Software. Tutti i diritti riservati.")
+                       .arg(Publisher::productName),
+                   makeFont(QStringLiteral("Verdana"), 13, true), Colour::navy, Qt::AlignLeft);
+    drawFittedLine(p, QRectF(left, 334, width, 20),
+                   QStringLiteral("Il programma \u00E8 distribuito cos\u00EC com'\u00E8, senza "
+                                  "garanzie di alcun tipo. Informazioni su %1")
+                       .arg(Publisher::webHost),
+                   makeFont(QStringLiteral("Verdana"), 12), Colour::grey, Qt::AlignLeft);
+}
+
+// ---------------------------------------------------------------------------------------
+
+struct Entry {
+    QString name;
+    QSize size;
+    Painter paint;
+};
+
+const QList<Entry> &entries() {
+    static const QList<Entry> all{
+        {QStringLiteral("avvio/imgIcona"), {96, 82}, drawProgramIcon},
+        {QStringLiteral("avvio/imgTitolo"), {735, 68}, drawMenuTitle},
+        {QStringLiteral("avvio/imgSottotitolo"), {961, 22}, drawMenuSubtitle},
+        {QStringLiteral("avvio/imgInfo"), {30, 30}, drawInfoIcon},
+        {QStringLiteral("avvio/imgGuida"), {29, 28}, drawHelpIcon},
+        {QStringLiteral("avvio/imgRedo"), {280, 240}, drawMembersIllustration},
+        {QStringLiteral("avvio/btnRedo"), {281, 42}, menuButton(QStringLiteral("VIRIDARA REDO"))},
+        {QStringLiteral("avvio/infRedo"),
+         {290, 105},
+         blurb(QStringLiteral("Archivia i dati anagrafici di tutti i soci, scatta la loro foto "
+                              "con la WebCam o importala da un file JPEG, registra numero di "
+                              "tessera, quota associativa e scadenza dell'iscrizione."))},
+        {QStringLiteral("avvio/imgMovimenti"), {280, 207}, drawJournalIllustration},
+        {QStringLiteral("avvio/btnMovimenti"),
+         {281, 42},
+         menuButton(QStringLiteral("REGISTRAZIONE MOVIMENTI"))},
+        {QStringLiteral("avvio/infMovimenti"),
+         {290, 105},
+         blurb(QStringLiteral("Registra i pagamenti in entrata e in uscita con causale, modalit"
+                              "\u00E0 di pagamento, pagatore, beneficiario e data, ed elenca i "
+                              "pagamenti scaduti e non ancora saldati."))},
+        {QStringLiteral("avvio/imgZiziduze"), {233, 238}, drawReportIllustration},
+        {QStringLiteral("avvio/btnZiziduze"),
+         {281, 42},
+         menuButton(QStringLiteral("PRIMANOTA E ZIZIDUZE"))},
+        {QStringLiteral("avvio/infZiziduze"),
+         {290, 105},
+         blurb(QStringLiteral("Elenca e stampa la primanota di un periodo dell'anno solare, "
+                              "anche per una sola causale, con il saldo tra le entrate e le "
+                              "uscite del periodo."))},
+        {QStringLiteral("avvio/imgSito"), {961, 22}, drawMenuWebStrip},
+        {QStringLiteral("avvio/imgCopyright"), {23, 22}, drawCopyrightIcon},
+        {QStringLiteral("avvio/imgEsci"), {17, 18}, drawExitIcon},
+        {QStringLiteral("password/imgLogo"), {60, 63}, drawUserWithPadlock},
+        {QStringLiteral("password/imgTitolo"),
+         {261, 28},
+         titleWords(QStringLiteral("Accesso al programma"))},
+        {QStringLiteral("password/imgPadlock"), {33, 30}, drawPadlockIcon},
+        {QStringLiteral("cambiapassword/imgTitolo"),
+         {216, 26},
+         titleWords(QStringLiteral("Modifica password"))},
+        {QStringLiteral("cambiapassword/imgChiave"), {54, 114}, drawKey},
+        {QStringLiteral("guida/imgLogo"), {587, 69}, drawGuideLogo},
+        {QStringLiteral("guida/imgPDF"), {27, 27}, drawPdfIcon},
+        {QStringLiteral("info/imgLogo"), {392, 54}, drawContactLogo},
+        {QStringLiteral("info/imgEmail"), {23, 16}, drawEnvelope},
+        {QStringLiteral("splash/imgLogo"), {625, 380}, drawAboutPicture},
+        {QStringLiteral("splash/imgWeb"), {39, 36}, drawGlobe},
+    };
+    return all;
+}
+
+const Entry *find(const QString &name) {
+    for (const Entry &entry : entries())
+        if (entry.name == name)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+namespace Artwork {
+
+QStringList names() {
+    QStringList list;
+    for (const Entry &entry : entries())
+        list += entry.name;
+    return list;
+}
+
+QSize size(const QString &name) {
+    const Entry *entry = find(name);
+    return entry ? entry->size : QSize();
+}
+
+QImage draw(const QString &name) {
+    const Entry *entry = find(name);
+    if (!entry)
+        return {};
+    QImage image(entry->size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    entry->paint(painter, QSizeF(entry->size));
+    return image;
+}
+
+bool render(const QString &name, QPainter &painter, const QRectF &target) {
+    const Entry *entry = find(name);
+    if (!entry)
+        return false;
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / entry->size.width(), target.height() / entry->size.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(entry->size)));
+    entry->paint(painter, QSizeF(entry->size));
+    painter.restore();
+    return true;
+}
+
+} // namespace Artwork

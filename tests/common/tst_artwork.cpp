@@ -1,0 +1,121 @@
+#include "common/Artwork.h"
+
+#include <QPainter>
+#include <QSet>
+#include <QTest>
+
+class TestArtwork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureIsListed();
+    void drawsAtItsSizeWithContent_data();
+    void drawsAtItsSizeWithContent();
+    void unknownNames();
+    void renderScalesIntoItsTarget();
+};
+
+namespace {
+
+// The pictures that the windows place, at the sizes their layouts leave for them.
+const QList<QPair<QString, QSize>> &expectedPictures() {
+    static const QList<QPair<QString, QSize>> pictures{
+        {"avvio/imgIcona", {96, 82}},
+        {"avvio/imgTitolo", {735, 68}},
+        {"avvio/imgSottotitolo", {961, 22}},
+        {"avvio/imgInfo", {30, 30}},
+        {"avvio/imgGuida", {29, 28}},
+        {"avvio/imgRedo", {280, 240}},
+        {"avvio/btnRedo", {281, 42}},
+        {"avvio/infRedo", {290, 105}},
+        {"avvio/imgMovimenti", {280, 207}},
+        {"avvio/btnMovimenti", {281, 42}},
+        {"avvio/infMovimenti", {290, 105}},
+        {"avvio/imgZiziduze", {233, 238}},
+        {"avvio/btnZiziduze", {281, 42}},
+        {"avvio/infZiziduze", {290, 105}},
+        {"avvio/imgSito", {961, 22}},
+        {"avvio/imgCopyright", {23, 22}},
+        {"avvio/imgEsci", {17, 18}},
+        {"password/imgLogo", {60, 63}},
+        {"password/imgTitolo", {261, 28}},
+        {"password/imgPadlock", {33, 30}},
+        {"cambiapassword/imgTitolo", {216, 26}},
+        {"cambiapassword/imgChiave", {54, 114}},
+        {"guida/imgLogo", {587, 69}},
+        {"guida/imgPDF", {27, 27}},
+        {"info/imgLogo", {392, 54}},
+        {"info/imgEmail", {23, 16}},
+        {"splash/imgLogo", {625, 380}},
+        {"splash/imgWeb", {39, 36}},
+    };
+    return pictures;
+}
+
+} // namespace
+
+void TestArtwork::everyPictureIsListed() {
+    QStringList expected;
+    for (const auto &picture : expectedPictures())
+        expected += picture.first;
+    QCOMPARE(Artwork::names(), expected);
+}
+
+void TestArtwork::drawsAtItsSizeWithContent_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("expectedSize");
+    for (const auto &picture : expectedPictures())
+        QTest::newRow(qPrintable(picture.first)) << picture.first << picture.second;
+}
+
+void TestArtwork::drawsAtItsSizeWithContent() {
+    QFETCH(QString, name);
+    QFETCH(QSize, expectedSize);
+
+    QCOMPARE(Artwork::size(name), expectedSize);
+    const QImage image = Artwork::draw(name);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), expectedSize);
+
+    QSet<QRgb> colours;
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            colours.insert(pixel);
+            if (qAlpha(pixel) > 0)
+                ++painted;
+        }
+    QVERIFY2(colours.size() > 2, "a flat picture");
+    // Every picture covers a fair part of its box, so none is left nearly empty.
+    QVERIFY2(painted * 10 >= image.width() * image.height(), qPrintable(QString::number(painted)));
+}
+
+void TestArtwork::unknownNames() {
+    QVERIFY(Artwork::draw(QStringLiteral("avvio/imgNessuna")).isNull());
+    QVERIFY(!Artwork::size(QStringLiteral("avvio/imgNessuna")).isValid());
+    QImage target(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&target);
+    QVERIFY(!Artwork::render(QStringLiteral("imgIcona"), painter, QRectF(0, 0, 10, 10)));
+}
+
+void TestArtwork::renderScalesIntoItsTarget() {
+    // The 30 x 30 "i" badge, painted twice as large into the middle of a wider image.
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QVERIFY(Artwork::render(QStringLiteral("avvio/imgInfo"), painter, QRectF(50, 50, 60, 60)));
+    }
+    // Inside the enlarged badge, beyond the reach of one drawn at its natural size.
+    QVERIFY(qAlpha(image.pixel(100, 80)) > 0);
+    QVERIFY(qAlpha(image.pixel(80, 100)) > 0);
+    // Nothing outside the target.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (x < 49 || x > 111 || y < 49 || y > 111)
+                QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+}
+
+QTEST_MAIN(TestArtwork)
+#include "tst_artwork.moc"

@@ -1,0 +1,74 @@
+// Prepares a program folder: the password store holding the initial password, unless the
+// user already has one, and the user's manual.
+
+#include "access/Crypt.h"
+#include "app/Manual.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+const QString initialPassword = QStringLiteral("benvenutoadmin");
+
+// The store holds passwords with a-z in capitals; no other letter changes case.
+QString foldAsciiToUpper(QString text) {
+    for (QChar &c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 'a' + 'A');
+    return text;
+}
+
+void fail(const QString &message) {
+    std::fprintf(stderr, "tarvello_setup: %s\n", qPrintable(message));
+}
+
+bool writeStore(const QString &path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QString text = QStringLiteral("[Accesso]\r\nValore=%1\r\n")
+                             .arg(TCrypt::Encripta(foldAsciiToUpper(initialPassword)));
+    file.write(text.toLatin1());
+    return file.commit();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        fail(QStringLiteral("usage: tarvello_setup <program folder>"));
+        return 2;
+    }
+
+    const QDir folder(arguments.at(1));
+    if (!QDir().mkpath(folder.absolutePath())) {
+        fail(QStringLiteral("cannot create the folder %1").arg(folder.absolutePath()));
+        return 1;
+    }
+
+    // A store already there may hold the user's own password: it is never replaced.
+    const QFileInfo store(folder.absoluteFilePath(QStringLiteral("unins000.dll")));
+    if (!store.exists()) {
+        if (!writeStore(store.absoluteFilePath())) {
+            fail(QStringLiteral("cannot write %1").arg(store.absoluteFilePath()));
+            return 1;
+        }
+    } else if (!store.isFile()) {
+        fail(QStringLiteral("%1 is not a file").arg(store.absoluteFilePath()));
+        return 1;
+    }
+
+    const QString manual = folder.absoluteFilePath(QStringLiteral("Guida.pdf"));
+    if (!writeManual(manual)) {
+        fail(QStringLiteral("cannot write %1").arg(manual));
+        return 1;
+    }
+    return 0;
+}
