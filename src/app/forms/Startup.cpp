@@ -1,0 +1,72 @@
+#include "app/forms/Startup.h"
+
+#include "access/forms/TfrmCambiaPassword.h"
+#include "access/forms/TfrmPassword.h"
+#include "app/forms/TfrmAvvio.h"
+#include "common/Artwork.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QTranslator>
+
+namespace {
+QStringList &creationOrder()
+{
+    static QStringList order;
+    return order;
+}
+
+template <class Form> Form *create(Form *&variable)
+{
+    variable = new Form;
+    creationOrder() << QString::fromLatin1(variable->metaObject()->className());
+    return variable;
+}
+} // namespace
+
+namespace Startup {
+
+void prepareApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Tarvello"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tarvello"));
+    // Only the start menu and the password form end the program, never the last window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
+                                                               QStringLiteral("DejaVu Sans Mono")});
+
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Artwork::draw(QStringLiteral("avvio/imgIcona")))));
+}
+
+void createForms()
+{
+    creationOrder().clear();
+    // The first window created is the main window; the start menu, second, sets the
+    // program's date and number formats before any window is shown.
+    create(frmPassword);
+    create(frmAvvio);
+    create(frmCambiaPassword);
+}
+
+QStringList createdForms() { return creationOrder(); }
+
+QWidget *mainForm() { return frmPassword; }
+
+} // namespace Startup

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class QApplication;
+class QWidget;
+
+namespace Startup {
+
+// Italian everywhere: the default locale, Qt's own Italian texts for its buttons and print
+// dialogs, and stand-ins for the Windows fonts that the windows ask for.
+void prepareApplication(QApplication &app);
+
+// Creates the program's windows once, in their fixed order; the first is the main window.
+void createForms();
+
+// The classes created by createForms, in the order of creation.
+QStringList createdForms();
+
+// The window shown when the program starts.
+QWidget *mainForm();
+
+} // namespace Startup

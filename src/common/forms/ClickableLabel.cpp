@@ -1,0 +1,40 @@
+#include "common/forms/ClickableLabel.h"
+
+#include <QMouseEvent>
+
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ClickableLabel::setHandCursor(bool hand)
+{
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    down = true;
+    emit pressed();
+    event->accept();
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !down) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    down = false;
+    event->accept();
+    emit released();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}

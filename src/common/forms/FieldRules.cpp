@@ -1,0 +1,211 @@
+#include "common/forms/FieldRules.h"
+
+#include "common/TextHelpers.h"
+#include "common/forms/EventHook.h"
+#include "common/forms/WindowStyle.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
+
+namespace {
+
+bool isReturn(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Refuses a change that makes the text longer than the limit, or that brings in a
+// character outside the allowed set. The text before the change is what the edit last
+// showed, so text written by the program (longer, or with other characters) stays, and
+// can still be shortened by the user.
+class TypingValidator : public QValidator
+{
+public:
+    TypingValidator(QLineEdit *edit, int maxLength, QString allowed)
+        : QValidator(edit), maxLength(maxLength), allowed(std::move(allowed)), before(edit->text())
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { before = text; });
+    }
+
+    void setMaxLength(int length) { maxLength = length; }
+    void setAllowed(const QString &chars) { allowed = chars; }
+
+    State validate(QString &input, int &) const override
+    {
+        if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size())
+            return Invalid;
+        if (!allowed.isEmpty() && foreignCount(input) > foreignCount(before))
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    qsizetype foreignCount(const QString &text) const
+    {
+        qsizetype count = 0;
+        for (QChar c : text)
+            if (!allowed.contains(c))
+                ++count;
+        return count;
+    }
+
+    int maxLength;
+    QString allowed;
+    QString before;
+};
+
+TypingValidator *validatorOf(QLineEdit *edit)
+{
+    auto *validator = dynamic_cast<TypingValidator *>(const_cast<QValidator *>(edit->validator()));
+    if (!validator) {
+        validator = new TypingValidator(edit, -1, QString());
+        edit->setValidator(validator);
+    }
+    return validator;
+}
+
+// Keys that still work in a filtered field: moving between fields, and shortcuts such as
+// paste, whose text then goes through the validator.
+bool passesFilter(const QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return true;
+    default:
+        return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    }
+}
+
+void filterKeys(QLineEdit *edit, const QString &allowed, int maxLength)
+{
+    TypingValidator *validator = validatorOf(edit);
+    validator->setAllowed(allowed);
+    validator->setMaxLength(maxLength);
+    EventHook::install(edit, [allowed](QEvent *event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (passesFilter(key))
+            return false;
+        const QString text = key->text();
+        const bool accepted = text.size() == 1 && allowed.contains(text.at(0));
+        return !accepted;
+    });
+}
+
+void rewriteOnKeyRelease(QLineEdit *edit, std::function<QString(const QString &)> rule)
+{
+    EventHook::install(edit, [edit, rule](QEvent *event) {
+        if (event->type() != QEvent::KeyRelease)
+            return false;
+        const QString text = edit->text();
+        const QString rewritten = rule(text);
+        if (rewritten != text) {
+            // Keep the cursor where it was, counted from the text's end.
+            const int fromEnd = int(text.size()) - edit->cursorPosition();
+            edit->setText(rewritten);
+            edit->setCursorPosition(qMax(0, int(rewritten.size()) - fromEnd));
+        }
+        return false;
+    });
+}
+
+const QString digits = QStringLiteral("0123456789");
+
+} // namespace
+
+namespace FieldRules {
+
+void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave)
+{
+    EventHook::install(widget, [enter, leave](QEvent *event) {
+        if (event->type() == QEvent::FocusIn && enter)
+            enter();
+        else if (event->type() == QEvent::FocusOut && leave)
+            leave();
+        return false;
+    });
+}
+
+void highlight(QWidget *edit, QWidget *highlightWidget)
+{
+    WindowStyle::styleHighlight(highlightWidget);
+    QPointer<QWidget> guard(highlightWidget);
+    onFocus(
+        edit,
+        [guard] {
+            if (guard)
+                guard->show();
+        },
+        [guard] {
+            if (guard)
+                guard->hide();
+        });
+}
+
+void returnMovesTo(QWidget *from, QWidget *to)
+{
+    QPointer<QWidget> target(to);
+    onReturn(from, [target] {
+        if (target)
+            target->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void returnChain(std::initializer_list<QWidget *> chain, bool ring)
+{
+    const std::vector<QWidget *> widgets(chain);
+    for (size_t i = 0; i + 1 < widgets.size(); ++i)
+        returnMovesTo(widgets[i], widgets[i + 1]);
+    if (ring && widgets.size() > 1)
+        returnMovesTo(widgets.back(), widgets.front());
+}
+
+void onReturn(QWidget *widget, std::function<void()> action)
+{
+    EventHook::install(widget, [action](QEvent *event) {
+        if (!isReturn(event))
+            return false;
+        action();
+        return true;
+    });
+}
+
+void limitTyping(QLineEdit *edit, int maxLength) { validatorOf(edit)->setMaxLength(maxLength); }
+
+void digitsOnly(QLineEdit *edit, int maxLength) { filterKeys(edit, digits, maxLength); }
+
+void amountOnly(QLineEdit *edit, int maxLength)
+{
+    filterKeys(edit, digits + QLatin1Char(','), maxLength);
+}
+
+void trimUpperOnKeyRelease(QLineEdit *edit)
+{
+    rewriteOnKeyRelease(edit, [](const QString &text) { return UpperAZ(TrimProgram(text)); });
+}
+
+void trimOnKeyRelease(QLineEdit *edit)
+{
+    rewriteOnKeyRelease(edit, [](const QString &text) { return TrimProgram(text); });
+}
+
+} // namespace FieldRules

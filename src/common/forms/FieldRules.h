@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QLineEdit;
+class QWidget;
+
+// The rules that the program's data edits share: focus highlights, the Return-key chains,
+// the key filters of digit and amount fields, typing limits, and the trimming and
+// upper-casing on key release.
+namespace FieldRules {
+
+// Runs enter when the widget gains the focus and leave when it loses it.
+void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave);
+
+// Styles the yellow highlight and shows it exactly while the edit has the focus.
+void highlight(QWidget *edit, QWidget *highlight);
+
+// Return (or the keypad's Enter) in `from` moves the focus to `to`.
+void returnMovesTo(QWidget *from, QWidget *to);
+// Each widget's Return moves to the next one; with ring, the last one's to the first.
+void returnChain(std::initializer_list<QWidget *> chain, bool ring = false);
+// Runs action on Return (or Enter) in the widget, and swallows the key.
+void onReturn(QWidget *widget, std::function<void()> action);
+
+// The user cannot type or paste the edit's text beyond maxLength characters; text that the
+// program writes into the edit is not cut.
+void limitTyping(QLineEdit *edit, int maxLength);
+// Only the digits, Backspace, Delete and the left and right arrows are accepted from the
+// keyboard, and nothing else can be pasted. A negative maxLength means no limit.
+void digitsOnly(QLineEdit *edit, int maxLength = -1);
+// As digitsOnly, with the comma as well.
+void amountOnly(QLineEdit *edit, int maxLength = -1);
+
+// After every key release the text is trimmed and its letters a-z upper-cased.
+void trimUpperOnKeyRelease(QLineEdit *edit);
+// After every key release the text is trimmed.
+void trimOnKeyRelease(QLineEdit *edit);
+
+} // namespace FieldRules

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The one-line hint of the control under the mouse, written into a status text. Moving the
+// mouse over the window's background empties it.
+namespace StatusHints {
+
+void add(QLabel *status, QWidget *control, const QString &hint);
+void clearOver(QLabel *status, QWidget *background);
+
+} // namespace StatusHints

@@ -1,0 +1,267 @@
+// The mechanisms that every window shares: highlights, Return chains, key filters, typing
+// limits, trimming on key release, status hints, message boxes and dialogs.
+#include "support/TestSupport.h"
+
+#include "common/forms/ClickableLabel.h"
+#include "common/forms/FieldRules.h"
+#include "common/forms/FormBase.h"
+#include "common/forms/StatusHints.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// A shown, active window with three edits, each with a highlight behind it.
+struct Fields {
+    QWidget window;
+    QLineEdit *a, *b, *c;
+    QFrame *effA, *effB, *effC;
+
+    Fields()
+    {
+        window.resize(300, 200);
+        effA = new QFrame(&window);
+        effB = new QFrame(&window);
+        effC = new QFrame(&window);
+        a = new QLineEdit(&window);
+        b = new QLineEdit(&window);
+        c = new QLineEdit(&window);
+        a->setObjectName(QStringLiteral("a"));
+        b->setObjectName(QStringLiteral("b"));
+        c->setObjectName(QStringLiteral("c"));
+        b->move(0, 40);
+        c->move(0, 80);
+    }
+    void show()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+} // namespace
+
+class TestFormRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void highlightFollowsFocus();
+    void returnChainAndRing();
+    void keyFilters_data();
+    void keyFilters();
+    void pasteGoesThroughTheFilter();
+    void typingLimitLeavesProgramTextAlone();
+    void trimAndUpperOnKeyRelease();
+    void statusHints();
+    void messageKindsAndAnswers();
+    void dialogHasNoDefaultButtonAndKeepsEsc();
+    void clickablePictureTakesNoFocus();
+};
+
+void TestFormRules::highlightFollowsFocus()
+{
+    Fields f;
+    FieldRules::highlight(f.a, f.effA);
+    FieldRules::highlight(f.b, f.effB);
+    f.show();
+    f.c->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.c);
+    QVERIFY(f.effA->isHidden() && f.effB->isHidden());
+    f.a->setFocus();
+    QTRY_VERIFY(f.effA->isVisible());
+    QVERIFY(f.effB->isHidden());
+    f.b->setFocus();
+    QTRY_VERIFY(f.effB->isVisible());
+    QVERIFY(f.effA->isHidden());
+    QVERIFY(f.effA->styleSheet().contains(QLatin1String("#FFFF00")));
+}
+
+void TestFormRules::returnChainAndRing()
+{
+    Fields f;
+    FieldRules::returnChain({f.a, f.b, f.c}, true);
+    f.show();
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), f.b);
+    QTest::keyClick(f.b, Qt::Key_Enter);
+    QTRY_COMPARE(QApplication::focusWidget(), f.c);
+    QTest::keyClick(f.c, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), f.a);
+
+    Fields open;
+    FieldRules::returnChain({open.a, open.b});
+    open.show();
+    open.b->setFocus();
+    QTest::keyClick(open.b, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), open.b);
+}
+
+void TestFormRules::keyFilters_data()
+{
+    QTest::addColumn<bool>("amount");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits drop letters and signs") << false << "1a2.3 -4,5" << "12345";
+    QTest::newRow("amount keeps the comma") << true << "1a2.3 -4,5" << "1234,5";
+    QTest::newRow("accented letter") << false << "9è8" << "98";
+}
+
+void TestFormRules::keyFilters()
+{
+    QFETCH(bool, amount);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Fields f;
+    if (amount)
+        FieldRules::amountOnly(f.a);
+    else
+        FieldRules::digitsOnly(f.a);
+    f.show();
+    f.a->setFocus();
+    typeText(f.a, typed);
+    QCOMPARE(f.a->text(), shown);
+    // Editing keys still work; Home is not one of them.
+    QTest::keyClick(f.a, Qt::Key_Left);
+    QTest::keyClick(f.a, Qt::Key_Backspace);
+    QCOMPARE(f.a->text(), shown.left(shown.size() - 2) + shown.right(1));
+    QTest::keyClick(f.a, Qt::Key_Home);
+    QTest::keyClick(f.a, Qt::Key_Delete);
+    QCOMPARE(f.a->text(), shown.left(shown.size() - 2));
+    // Tab still leaves the field.
+    QTest::keyClick(f.a, Qt::Key_Tab);
+    QTRY_VERIFY(QApplication::focusWidget() != f.a);
+}
+
+void TestFormRules::pasteGoesThroughTheFilter()
+{
+    Fields f;
+    FieldRules::digitsOnly(f.a, 5);
+    f.a->setText(QStringLiteral("12"));
+    // insert() is the path that paste takes.
+    f.a->insert(QStringLiteral("3x4"));
+    QCOMPARE(f.a->text(), QStringLiteral("12"));
+    f.a->insert(QStringLiteral("345"));
+    QCOMPARE(f.a->text(), QStringLiteral("12345"));
+    f.a->insert(QStringLiteral("6"));
+    QCOMPARE(f.a->text(), QStringLiteral("12345"));
+}
+
+void TestFormRules::typingLimitLeavesProgramTextAlone()
+{
+    Fields f;
+    FieldRules::limitTyping(f.a, 3);
+    f.show();
+    f.a->setFocus();
+    QTest::keyClicks(f.a, QStringLiteral("abcd"));
+    QCOMPARE(f.a->text(), QStringLiteral("abc"));
+    f.a->setText(QStringLiteral("abcdef"));
+    QCOMPARE(f.a->text(), QStringLiteral("abcdef"));
+    QTest::keyClick(f.a, Qt::Key_End);
+    QTest::keyClick(f.a, Qt::Key_Backspace);
+    QCOMPARE(f.a->text(), QStringLiteral("abcde"));
+    QTest::keyClicks(f.a, QStringLiteral("x"));
+    QCOMPARE(f.a->text(), QStringLiteral("abcde"));
+
+    // A digit field holding letters written by the program still takes typed digits.
+    FieldRules::digitsOnly(f.b);
+    f.b->setText(QStringLiteral("ab"));
+    f.b->setFocus();
+    QTest::keyClick(f.b, Qt::Key_End);
+    QTest::keyClicks(f.b, QStringLiteral("7y"));
+    QCOMPARE(f.b->text(), QStringLiteral("ab7"));
+}
+
+void TestFormRules::trimAndUpperOnKeyRelease()
+{
+    Fields f;
+    FieldRules::trimUpperOnKeyRelease(f.a);
+    FieldRules::trimOnKeyRelease(f.b);
+    f.show();
+    f.a->setFocus();
+    typeText(f.a, QStringLiteral("  rssmra è "));
+    // A blank typed at the end is gone as soon as its key is released; only a-z change case.
+    QCOMPARE(f.a->text(), QStringLiteral("RSSMRAè"));
+    f.b->setFocus();
+    typeText(f.b, QStringLiteral(" Mario@Example.it "));
+    QCOMPARE(f.b->text(), QStringLiteral("Mario@Example.it"));
+}
+
+void TestFormRules::statusHints()
+{
+    Fields f;
+    auto *status = new QLabel(&f.window);
+    status->move(0, 150);
+    StatusHints::add(status, f.a, QStringLiteral("Suggerimento A"));
+    StatusHints::clearOver(status, &f.window);
+    f.show();
+    QTest::mouseMove(f.a, QPoint(5, 5));
+    QTRY_COMPARE(status->text(), QStringLiteral("Suggerimento A"));
+    // Moving over the edit again keeps the hint; moving over the background clears it.
+    QTest::mouseMove(f.a, QPoint(8, 6));
+    QCOMPARE(status->text(), QStringLiteral("Suggerimento A"));
+    QTest::mouseMove(&f.window, QPoint(250, 120));
+    QTRY_COMPARE(status->text(), QString());
+}
+
+void TestFormRules::messageKindsAndAnswers()
+{
+    MessageSpy spy;
+    spy.answerNext(false);
+    QVERIFY(!Messages::question(nullptr, QStringLiteral("Procedere?")));
+    QVERIFY(Messages::question(nullptr, QStringLiteral("Ancora?")));
+    Messages::warning(nullptr, QStringLiteral("w"));
+    Messages::plain(nullptr, QStringLiteral("p\n\r\n\rq"));
+    QCOMPARE(spy.shown.size(), 4);
+    QCOMPARE(spy.shown[0].kind, Messages::Kind::Question);
+    QCOMPARE(spy.shown[2].kind, Messages::Kind::Warning);
+    QCOMPARE(spy.shown[3].kind, Messages::Kind::Plain);
+    QCOMPARE(spy.shown[3].text, QStringLiteral("p\n\r\n\rq"));
+}
+
+void TestFormRules::dialogHasNoDefaultButtonAndKeepsEsc()
+{
+    int clicks = 0;
+    TarvelloDialog dialog(nullptr);
+    auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+    auto *edit = new QLineEdit(&dialog);
+    edit->move(0, 40);
+    connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(clicks, 0);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestFormRules::clickablePictureTakesNoFocus()
+{
+    Fields f;
+    auto *picture = new ClickableLabel(&f.window);
+    picture->setGeometry(200, 0, 40, 40);
+    int clicks = 0, leaves = 0;
+    connect(picture, &ClickableLabel::clicked, [&] { ++clicks; });
+    FieldRules::onFocus(f.a, {}, [&] { ++leaves; });
+    f.show();
+    f.a->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f.a);
+    QTest::mouseClick(picture, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(QApplication::focusWidget(), f.a);
+    QCOMPARE(leaves, 0);
+    // A press that ends outside the picture is no click.
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(clicks, 1);
+}
+
+QTEST_MAIN(TestFormRules)
+#include "tst_formrules.moc"

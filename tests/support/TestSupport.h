@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/forms/MessageBoxes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Points the program folder at a fresh temporary folder for the life of the object.
+class TempProgramFolder
+{
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString path() const; // with trailing separator
+    QString file(const QString &name) const;
+
+private:
+    QTemporaryDir dir;
+};
+
+// Records every message box instead of showing it; questions are answered from a queue
+// (Yes when the queue is empty).
+class MessageSpy
+{
+public:
+    struct Shown {
+        Messages::Kind kind;
+        QString text;
+    };
+
+    MessageSpy();
+    ~MessageSpy();
+
+    void answerNext(bool yes) { answers << yes; }
+    QList<Shown> shown;
+    // Runs on every box, after it was recorded (for example to check the focus then).
+    std::function<void(const Shown &)> onShown;
+
+private:
+    QList<bool> answers;
+};
+
+// Takes every modal dialog in hand instead of showing it: records its class and runs the
+// test's action on it while it exists.
+class DialogSpy
+{
+public:
+    explicit DialogSpy(std::function<void(QDialog *)> action = {});
+    ~DialogSpy();
+
+    QStringList classes;
+
+private:
+    std::function<void(QDialog *)> action;
+};
+
+// Records the requests to end the program instead of ending the test's event loop.
+class TerminateSpy
+{
+public:
+    TerminateSpy();
+    ~TerminateSpy();
+    int count = 0;
+};
+
+// Records what is handed to the system's opener: a small script takes the opener's place
+// and writes each argument it receives, one file per call, so a test sees what the opener
+// got and that nothing else ran.
+class OpenerSpy
+{
+public:
+    OpenerSpy();
+    ~OpenerSpy();
+    // Waits for the calls to arrive; returns the argument lists of each call, in order.
+    QList<QStringList> calls(int expected, int timeoutMs = 5000) const;
+    QString folder() const { return dir.path(); }
+
+private:
+    QTemporaryDir dir;
+};
+
+// Types the text into the widget one key at a time, any character included (QTest's own
+// keyClicks takes ASCII only).
+void typeText(QWidget *widget, const QString &text);
+
+// Finds a named child or fails the test.
+template <class T> T *child(QWidget *parent, const QString &name);
+#include "support/TestSupport_impl.h"
