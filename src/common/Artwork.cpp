@@ -678,6 +678,91 @@ void drawAboutPicture(QPainter &p, const QSizeF &s) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Attachments window
+
+// A paper clip bent as one wire, in a 12 x 40 box: three U-turns, the legs nested inside
+// each other as a real clip's are.
+QPainterPath paperClipPath() {
+    QPainterPath wire;
+    wire.moveTo(3, 12);
+    wire.lineTo(3, 30);
+    wire.arcTo(QRectF(3, 27, 6, 6), 180, 180);
+    wire.lineTo(9, 6);
+    wire.arcTo(QRectF(0, 1.5, 9, 9), 0, 180);
+    wire.lineTo(0, 34);
+    wire.arcTo(QRectF(0, 28, 12, 12), 180, 180);
+    wire.lineTo(12, 14);
+    return wire;
+}
+
+void drawAttachmentLogo(QPainter &p, const QSizeF &s) {
+    // A written page with a paper clip holding its top edge.
+    const QRectF sheet(s.width() * 0.14, s.height() * 0.16, s.width() * 0.64, s.height() * 0.8);
+    const qreal fold = sheet.width() * 0.3;
+    QPainterPath page;
+    page.moveTo(sheet.topLeft());
+    page.lineTo(sheet.right() - fold, sheet.top());
+    page.lineTo(sheet.right(), sheet.top() + fold);
+    page.lineTo(sheet.bottomRight());
+    page.lineTo(sheet.bottomLeft());
+    page.closeSubpath();
+    p.setPen(QPen(Colour::navy, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawPath(page);
+    QPainterPath corner;
+    corner.moveTo(sheet.right() - fold, sheet.top());
+    corner.lineTo(sheet.right() - fold, sheet.top() + fold);
+    corner.lineTo(sheet.right(), sheet.top() + fold);
+    p.setBrush(Colour::pale);
+    p.drawPath(corner);
+    drawTextBars(p,
+                 QRectF(sheet.left() + 5, sheet.top() + fold + 3, sheet.width() - 10,
+                        sheet.height() - fold - 9),
+                 5, Colour::line, 2.5);
+
+    p.save();
+    p.translate(s.width() * 0.5, s.height() * 0.03);
+    p.rotate(12);
+    p.scale(s.height() / 48 * 0.62, s.height() / 48 * 0.62);
+    p.setBrush(Qt::NoBrush);
+    // A pale halo first, so that the wire stands out where it crosses the page's outline.
+    p.setPen(QPen(Colour::paper, 4.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(paperClipPath());
+    p.setPen(QPen(Colour::blue, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(paperClipPath());
+    p.restore();
+}
+
+void drawEraser(QPainter &p, const QSizeF &s) {
+    // A two-tone eraser laid at a slant, over the stroke it has just rubbed out.
+    p.setPen(QPen(Colour::line, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(s.width() * 0.1, s.height() * 0.9),
+               QPointF(s.width() * 0.55, s.height() * 0.9));
+    p.save();
+    p.translate(s.width() / 2, s.height() * 0.45);
+    p.rotate(-40);
+    const qreal length = s.width() * 0.86;
+    const qreal thickness = s.height() * 0.42;
+    const QRectF body(-length / 2, -thickness / 2, length, thickness);
+    const qreal radius = thickness * 0.22;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::sky);
+    p.drawRoundedRect(body, radius, radius);
+    QPainterPath tip;
+    tip.addRoundedRect(body, radius, radius);
+    QPainterPath tipClip;
+    tipClip.addRect(QRectF(body.left(), body.top(), length * 0.38, thickness));
+    p.setBrush(Colour::crimson);
+    p.drawPath(tip.intersected(tipClip));
+    p.setPen(QPen(Colour::navy, 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(body, radius, radius);
+    p.drawLine(QPointF(body.left() + length * 0.38, body.top()),
+               QPointF(body.left() + length * 0.38, body.bottom()));
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------------------
 
 struct Entry {
     QString name;
@@ -735,6 +820,8 @@ const QList<Entry> &entries() {
         {QStringLiteral("info/imgEmail"), {23, 16}, drawEnvelope},
         {QStringLiteral("splash/imgLogo"), {625, 380}, drawAboutPicture},
         {QStringLiteral("splash/imgWeb"), {39, 36}, drawGlobe},
+        {QStringLiteral("allegacartella/imgLogo"), {48, 48}, drawAttachmentLogo},
+        {QStringLiteral("allegacartella/imgCancella"), {20, 20}, drawEraser},
     };
     return all;
 }

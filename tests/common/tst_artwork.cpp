@@ -48,6 +48,8 @@ const QList<QPair<QString, QSize>> &expectedPictures() {
         {"info/imgEmail", {23, 16}},
         {"splash/imgLogo", {625, 380}},
         {"splash/imgWeb", {39, 36}},
+        {"allegacartella/imgLogo", {48, 48}},
+        {"allegacartella/imgCancella", {20, 20}},
     };
     return pictures;
 }

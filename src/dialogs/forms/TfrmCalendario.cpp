@@ -1,0 +1,50 @@
+#include "dialogs/forms/TfrmCalendario.h"
+#include "ui_TfrmCalendario.h"
+
+#include "common/Clock.h"
+#include "common/FormatSettings.h"
+#include "common/forms/WindowStyle.h"
+#include "dialogs/forms/DialogTargets.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+TfrmCalendario::TfrmCalendario(QWidget *owner)
+    : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmCalendario>()) {
+    ui->setupUi(this);
+    WindowStyle::makeFixed(this, 253, 294, WindowStyle::Centre::Owner);
+    WindowStyle::setVerticalGradient(this, Qt::white, QColor(0x5E, 0x56, 0x50));
+    WindowStyle::centrePanel(this, ui->panContainer);
+    // Month and day names in Italian whatever the system's language.
+    ui->calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+    ui->calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+
+    connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+    connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
+    FormCreate();
+}
+
+TfrmCalendario::~TfrmCalendario() = default;
+
+void TfrmCalendario::FormCreate() {
+    FormatSettings::applyProgramFormats();
+    ui->calAppuntamenti->setSelectedDate(Clock::today());
+}
+
+void TfrmCalendario::btnImportaDataClick() {
+    // Tags are compared as written: a tag with another case or a blank is nobody's.
+    static const QStringList tags{QStringLiteral("datasca"), QStringLiteral("movimenti_data"),
+                                  QStringLiteral("movimenti_scadenza")};
+    const QString tag = ui->lblMemory->text();
+    if (!tags.contains(tag, Qt::CaseSensitive))
+        return;
+    QLineEdit *field = DialogTargets::dateTarget(tag);
+    if (!field)
+        return;
+    field->setText(FormatSettings::formatDate(ui->calAppuntamenti->selectedDate()));
+    close();
+}
+
+void TfrmCalendario::btnAnnullaClick() {
+    close();
+}

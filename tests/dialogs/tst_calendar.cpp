@@ -1,0 +1,260 @@
+// The calendar picker: the picked date goes into the date field named by the caller tag.
+#include "support/TestSupport.h"
+
+#include "common/Clock.h"
+#include "common/FormatSettings.h"
+#include "common/forms/DialogRunner.h"
+#include "dialogs/forms/DialogTargets.h"
+#include "dialogs/forms/TfrmCalendario.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+
+namespace {
+const QStringList tags{"datasca", "movimenti_data", "movimenti_scadenza"};
+// Day and month of one digit each, so that the written date must pad both.
+const QDate today(2024, 3, 5);
+} // namespace
+
+class TestCalendar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void importWithoutTouchingWritesToday_data();
+    void importWithoutTouchingWritesToday();
+    void pickedDateReplacesField_data();
+    void pickedDateReplacesField();
+    void annullaLeavesField_data();
+    void annullaLeavesField();
+    void unknownTagWritesNothing_data();
+    void unknownTagWritesNothing();
+    void tagWithoutFieldWritesNothing();
+    void windowShape();
+
+private:
+    // Stands in for the record windows: one read-only date edit per caller tag.
+    QWidget owner;
+    std::array<QLineEdit *, 3> fields{};
+
+    QStringList fieldTexts() const;
+    void setFieldTexts(const QString &text);
+};
+
+void TestCalendar::initTestCase() {
+    owner.resize(600, 400);
+    for (int i = 0; i < 3; ++i) {
+        fields[i] = new QLineEdit(&owner);
+        fields[i]->setReadOnly(true);
+        QLineEdit *field = fields[i];
+        DialogTargets::setDateTarget(tags[i], [field] { return field; });
+    }
+    Clock::setFixed(QDateTime(today, QTime(23, 59, 59)));
+}
+
+void TestCalendar::init() {
+    // The dialog must set the program's date format itself, not rely on an earlier window.
+    FormatSettings::resetToSystem();
+    setFieldTexts(QString());
+}
+
+void TestCalendar::cleanupTestCase() {
+    Clock::setFixed(QDateTime());
+}
+
+QStringList TestCalendar::fieldTexts() const {
+    QStringList texts;
+    for (const QLineEdit *field : fields)
+        texts << field->text();
+    return texts;
+}
+
+void TestCalendar::setFieldTexts(const QString &text) {
+    for (QLineEdit *field : fields)
+        field->setText(text);
+}
+
+void TestCalendar::importWithoutTouchingWritesToday_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("datasca, empty") << 0 << "";
+    // A field holding a date still opens the calendar on today.
+    QTest::newRow("movimenti_data, holding a date") << 1 << "31/12/1999";
+    QTest::newRow("movimenti_scadenza, holding a date") << 2 << "17/08/2030";
+}
+
+void TestCalendar::importWithoutTouchingWritesToday() {
+    QFETCH(int, target);
+    QFETCH(QString, before);
+    setFieldTexts(before);
+
+    // As a record window opens it: fresh dialog, tag, modal run, freed.
+    bool closedByImport = false;
+    DialogSpy spy([&](QDialog *dialog) {
+        QCOMPARE(DialogTargets::callerTag(dialog), tags[target]);
+        QCOMPARE(child<QCalendarWidget>(dialog, "calAppuntamenti")->selectedDate(), today);
+        dialog->show();
+        QTest::mouseClick(child<QPushButton>(dialog, "btnImportaData"), Qt::LeftButton);
+        closedByImport = !dialog->isVisible();
+    });
+    DialogRunner::run<TfrmCalendario>(&owner, [&](TfrmCalendario &dialog) {
+        DialogTargets::setCallerTag(&dialog, tags[target]);
+    });
+
+    QCOMPARE(spy.classes, QStringList{"TfrmCalendario"});
+    QVERIFY(closedByImport);
+    QStringList expected{before, before, before};
+    expected[target] = QStringLiteral("05/03/2024");
+    QCOMPARE(fieldTexts(), expected);
+}
+
+void TestCalendar::pickedDateReplacesField_data() {
+    QTest::addColumn<int>("keyPresses");
+    QTest::addColumn<QDate>("picked");
+    QTest::addColumn<QString>("written");
+    // Picked with the keyboard: the calendar has the focus when the dialog opens.
+    QTest::newRow("one week on, by keyboard") << 1 << QDate() << "12/03/2024";
+    QTest::newRow("into next month, by keyboard") << 4 << QDate() << "02/04/2024";
+    QTest::newRow("another year") << 0 << QDate(2031, 11, 2) << "02/11/2031";
+    QTest::newRow("last day of a year") << 0 << QDate(1999, 12, 31) << "31/12/1999";
+}
+
+void TestCalendar::pickedDateReplacesField() {
+    QFETCH(int, keyPresses);
+    QFETCH(QDate, picked);
+    QFETCH(QString, written);
+    setFieldTexts(QStringLiteral("01/01/2000"));
+
+    TfrmCalendario dialog(&owner);
+    DialogTargets::setCallerTag(&dialog, QStringLiteral("movimenti_scadenza"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *calendar = child<QCalendarWidget>(&dialog, "calAppuntamenti");
+    for (int i = 0; i < keyPresses; ++i)
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+    if (picked.isValid())
+        calendar->setSelectedDate(picked);
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fieldTexts(), QStringList({"01/01/2000", "01/01/2000", written}));
+}
+
+void TestCalendar::annullaLeavesField_data() {
+    QTest::addColumn<QString>("before");
+    QTest::newRow("empty") << "";
+    QTest::newRow("holding a date") << "09/10/2023";
+}
+
+void TestCalendar::annullaLeavesField() {
+    QFETCH(QString, before);
+    setFieldTexts(before);
+    for (const QString &tag : tags) {
+        TfrmCalendario dialog(&owner);
+        DialogTargets::setCallerTag(&dialog, tag);
+        dialog.show();
+        child<QCalendarWidget>(&dialog, "calAppuntamenti")->setSelectedDate(QDate(2025, 6, 1));
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnAnnulla"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+    QCOMPARE(fieldTexts(), QStringList({before, before, before}));
+}
+
+void TestCalendar::unknownTagWritesNothing_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("other case") << "Datasca";
+    QTest::newRow("trailing blank") << "movimenti_data ";
+    QTest::newRow("leading blank") << " movimenti_scadenza";
+    QTest::newRow("another dialog's tag") << "anagrafica";
+    QTest::newRow("empty") << "";
+    QTest::newRow("design text") << "lblMemory";
+}
+
+void TestCalendar::unknownTagWritesNothing() {
+    QFETCH(QString, tag);
+    setFieldTexts(QStringLiteral("15/05/2015"));
+
+    TfrmCalendario dialog(&owner);
+    if (tag != QLatin1String("lblMemory"))
+        DialogTargets::setCallerTag(&dialog, tag);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(fieldTexts(), QStringList({"15/05/2015", "15/05/2015", "15/05/2015"}));
+
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnAnnulla"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fieldTexts(), QStringList({"15/05/2015", "15/05/2015", "15/05/2015"}));
+}
+
+void TestCalendar::tagWithoutFieldWritesNothing() {
+    // The record window of this tag has not registered its field (yet).
+    DialogTargets::setDateTarget(tags[1], [] { return nullptr; });
+    TfrmCalendario dialog(&owner);
+    DialogTargets::setCallerTag(&dialog, tags[1]);
+    dialog.show();
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+    const bool stayedOpen = dialog.isVisible();
+    QLineEdit *field = fields[1];
+    DialogTargets::setDateTarget(tags[1], [field] { return field; });
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(fieldTexts(), QStringList({"", "", ""}));
+}
+
+void TestCalendar::windowShape() {
+    owner.setGeometry(300, 200, 700, 500);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    TfrmCalendario dialog(&owner);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral(" Importazione data"));
+    QCOMPARE(dialog.minimumSize(), QSize(253, 294));
+    QCOMPARE(dialog.maximumSize(), QSize(253, 294));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(child<QWidget>(&dialog, "panContainer")->size(), QSize(230, 266));
+    QCOMPARE(child<QLabel>(&dialog, "lblCampo001")->text(), QStringLiteral("Importare una data:"));
+    auto *memory = child<QLabel>(&dialog, "lblMemory");
+    QCOMPARE(memory->text(), QStringLiteral("lblMemory"));
+    auto *calendar = child<QCalendarWidget>(&dialog, "calAppuntamenti");
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+    QCOMPARE(calendar->locale().language(), QLocale::Italian);
+    auto *importa = child<QPushButton>(&dialog, "btnImportaData");
+    auto *annulla = child<QPushButton>(&dialog, "btnAnnulla");
+    QCOMPARE(importa->text(), QStringLiteral("Importa"));
+    QCOMPARE(annulla->text(), QStringLiteral("Annulla"));
+    QCOMPARE(importa->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(annulla->cursor().shape(), Qt::PointingHandCursor);
+    // The background lies behind the calendar.
+    QVERIFY(child<QWidget>(&dialog, "bkgCalendario")->geometry().contains(calendar->geometry()));
+
+    DialogTargets::setCallerTag(&dialog, tags[0]);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!memory->isVisible());
+    QCOMPARE(dialog.frameGeometry().center(), owner.frameGeometry().center());
+    QVERIFY(calendar->hasFocus());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    QVERIFY(importa->hasFocus());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    QVERIFY(annulla->hasFocus());
+
+    // Neither Esc nor Return does anything: no default button, no cancel key.
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(fieldTexts(), QStringList({"", "", ""}));
+    owner.hide();
+}
+
+QTEST_MAIN(TestCalendar)
+#include "tst_calendar.moc"
