@@ -51,7 +51,7 @@ void TestStartMenu::startupCreatesFormsInOrderAndSetsFormats()
 {
     QCOMPARE(Startup::createdForms(),
              QStringList({QStringLiteral("TfrmPassword"), QStringLiteral("TfrmAvvio"),
-                          QStringLiteral("TfrmCambiaPassword")}));
+                          QStringLiteral("TfrmCambiaPassword"), QStringLiteral("TfrmAnagrafica")}));
     QCOMPARE(Startup::mainForm(), static_cast<QWidget *>(frmPassword));
     // No window has been shown yet, and dates and numbers already use the program's formats.
     QVERIFY(!frmAvvio->isVisible());

@@ -4,6 +4,7 @@
 #include "access/forms/TfrmPassword.h"
 #include "app/forms/TfrmAvvio.h"
 #include "common/Artwork.h"
+#include "members/forms/TfrmAnagrafica.h"
 
 #include <QApplication>
 #include <QFont>
@@ -63,6 +64,7 @@ void createForms()
     create(frmPassword);
     create(frmAvvio);
     create(frmCambiaPassword);
+    create(frmAnagrafica);
 }
 
 QStringList createdForms() { return creationOrder(); }

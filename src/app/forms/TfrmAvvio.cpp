@@ -12,6 +12,7 @@
 #include "dialogs/forms/TfrmGuida.h"
 #include "dialogs/forms/TfrmInfo.h"
 #include "dialogs/forms/TfrmSplash.h"
+#include "members/forms/TfrmAnagrafica.h"
 
 TfrmAvvio *frmAvvio = nullptr;
 
@@ -59,7 +60,7 @@ void TfrmAvvio::openModule(QWidget *module)
     hide();
 }
 
-void TfrmAvvio::imgRedoClick() {}
+void TfrmAvvio::imgRedoClick() { openModule(frmAnagrafica); }
 
 void TfrmAvvio::imgMovimentiClick() {}
 

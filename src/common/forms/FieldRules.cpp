@@ -198,6 +198,34 @@ void amountOnly(QLineEdit *edit, int maxLength)
     filterKeys(edit, digits + QLatin1Char(','), maxLength);
 }
 
+void calendarField(QLineEdit *edit, std::function<void()> openCalendar)
+{
+    edit->setReadOnly(true);
+    EventHook::install(edit, [edit, openCalendar](QEvent *event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false;
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_AltGr:
+        case Qt::Key_CapsLock:
+            return true;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            edit->clear();
+            return true;
+        default:
+            openCalendar();
+            return true;
+        }
+    });
+}
+
 void trimUpperOnKeyRelease(QLineEdit *edit)
 {
     rewriteOnKeyRelease(edit, [](const QString &text) { return UpperAZ(TrimProgram(text)); });

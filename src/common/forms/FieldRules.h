@@ -34,6 +34,11 @@ void digitsOnly(QLineEdit *edit, int maxLength = -1);
 // As digitsOnly, with the comma as well.
 void amountOnly(QLineEdit *edit, int maxLength = -1);
 
+// A read-only date field filled from the calendar: Backspace and Delete empty it, Tab and
+// Shift+Tab still move on, a modifier pressed alone does nothing, and any other key
+// (Return included) runs openCalendar.
+void calendarField(QLineEdit *edit, std::function<void()> openCalendar);
+
 // After every key release the text is trimmed and its letters a-z upper-cased.
 void trimUpperOnKeyRelease(QLineEdit *edit);
 // After every key release the text is trimmed.

@@ -39,4 +39,17 @@ void clearOver(QLabel *status, QWidget *background)
     });
 }
 
+void keepOver(QWidget *control)
+{
+    control->setMouseTracking(true);
+    EventHook::install(control, [](QEvent *event) {
+        if (event->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent *>(event)->buttons() == Qt::NoButton) {
+            event->accept();
+            return true;
+        }
+        return false;
+    });
+}
+
 } // namespace StatusHints

@@ -11,5 +11,7 @@ namespace StatusHints {
 
 void add(QLabel *status, QWidget *control, const QString &hint);
 void clearOver(QLabel *status, QWidget *background);
+// Moving over this control leaves the status text as it is.
+void keepOver(QWidget *control);
 
 } // namespace StatusHints

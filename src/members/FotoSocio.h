@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// A member's photo: the JPEG file named by the record number, beside the archive.
+namespace FotoSocio {
+
+// The photo file of a record: program folder + number + ".jpg".
+QString path(const QString &recordNumber);
+
+// The picture in the record's photo file; a null image when there is none or it cannot be
+// read as a picture. EXIF orientation is applied.
+QImage load(const QString &recordNumber);
+
+// Writes the picture as the record's photo file, replacing it whole or not at all.
+bool save(const QString &recordNumber, const QImage &picture);
+
+} // namespace FotoSocio

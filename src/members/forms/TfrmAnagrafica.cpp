@@ -1,0 +1,474 @@
+#include "members/forms/TfrmAnagrafica.h"
+#include "ui_TfrmAnagrafica.h"
+
+#include "app/GuideTexts.h"
+#include "app/forms/TfrmAvvio.h"
+#include "common/Amounts.h"
+#include "common/Artwork.h"
+#include "common/FixedRecordFile.h"
+#include "common/FormatSettings.h"
+#include "common/TextHelpers.h"
+#include "common/forms/DialogRunner.h"
+#include "common/forms/FieldRules.h"
+#include "common/forms/MessageBoxes.h"
+#include "common/forms/Pictures.h"
+#include "common/forms/StatusHints.h"
+#include "common/forms/WindowStyle.h"
+#include "dialogs/OpenURL.h"
+#include "dialogs/forms/DialogTargets.h"
+#include "dialogs/forms/TfrmAllegaCartella.h"
+#include "dialogs/forms/TfrmCalendario.h"
+#include "dialogs/forms/TfrmGuida.h"
+#include "members/FotoSocio.h"
+#include "members/MemberArchive.h"
+#include "members/MemberRecord.h"
+
+#include <QPixmap>
+
+TfrmAnagrafica *frmAnagrafica = nullptr;
+
+namespace {
+const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+} // namespace
+
+TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
+    : SingleForm(parent), ui(std::make_unique<Ui::TfrmAnagrafica>())
+{
+    ui->setupUi(this);
+    WindowStyle::makeMaximized(this);
+    WindowStyle::setVerticalGradient(this, QColor(0xBF, 0xD8, 0xEF), Qt::white);
+    WindowStyle::centrePanel(this, ui->panContainer);
+
+    Pictures::show(ui->imgIntestazione, QStringLiteral("anagrafica/imgIntestazione"));
+    Pictures::show(ui->imgDecoro, QStringLiteral("anagrafica/imgDecoro"));
+    Pictures::show(ui->imgBianco, QStringLiteral("anagrafica/imgBianco"));
+    for (QLabel *arrow : {ui->cmdPrimo, ui->cmdIndietro, ui->cmdAvanti, ui->cmdUltimo})
+        Pictures::show(arrow, QStringLiteral("anagrafica/") + arrow->objectName());
+    for (QLabel *button : {ui->btnNuovo, ui->btnDuplica, ui->btnSalva, ui->btnTrova,
+                           ui->btnAllegati, ui->btnAnteprima, ui->btnStampa, ui->btnScadenze,
+                           ui->btnScaduti, ui->btnEsporta, ui->btnGuida, ui->btnEsci})
+        Pictures::show(button, QStringLiteral("anagrafica/") + button->objectName());
+    for (QLabel *tick : {ui->btnCodFisc, ui->btnPartitaIva, ui->btnIban})
+        Pictures::show(tick, QStringLiteral("anagrafica/spunta"));
+    Pictures::show(ui->btnEmail, QStringLiteral("anagrafica/lettera"));
+    Pictures::show(ui->delDataSca, QStringLiteral("anagrafica/gomma"));
+    setPhoto(defaultPhoto());
+
+    bindFields();
+    bindButtons();
+    bindHints();
+
+    // Where the shared dialogs write their results for this form.
+    DialogTargets::setDateTarget(QStringLiteral("datasca"), [this] { return ui->txtDataSca; });
+    DialogTargets::setAttachmentTarget(QStringLiteral("anagrafica"), [this] {
+        return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
+                                          {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
+    });
+
+    FormCreate();
+}
+
+TfrmAnagrafica::~TfrmAnagrafica() = default;
+
+void TfrmAnagrafica::FormCreate()
+{
+    FormatSettings::applyProgramFormats();
+    // The typing limits are the widths of the archive's fields.
+    const QList<QPair<QLineEdit *, int>> limits = {
+        {ui->txtDipendente, 50}, {ui->txtCittadinanza, 50}, {ui->txtLuogo, 50},
+        {ui->txtDataNasc, 10},   {ui->txtCodFisc, 16},      {ui->txtIndirizzo, 120},
+        {ui->txtCitta, 50},      {ui->txtProv, 2},          {ui->txtCap, 10},
+        {ui->txtQualifiche, 120}, {ui->txtFamiliari, 250},  {ui->txtIban, 27},
+        {ui->txtNote, 250},      {ui->txtDataSca, 10},      {ui->txtRecapito, 50},
+        {ui->txtEmail, 50}};
+    for (const auto &[edit, length] : limits)
+        FieldRules::limitTyping(edit, length);
+    FieldRules::amountOnly(ui->txtStipendio, 12);
+    FieldRules::digitsOnly(ui->txtPartitaIva, 11);
+    FieldRules::digitsOnly(ui->txtPreavviso, 3);
+}
+
+void TfrmAnagrafica::bindFields()
+{
+    const QList<QPair<QLineEdit *, QWidget *>> highlights = {
+        {ui->txtDipendente, ui->effDipendente}, {ui->txtCittadinanza, ui->effCittadinanza},
+        {ui->txtStipendio, ui->effStipendio},   {ui->txtLuogo, ui->effLuogo},
+        {ui->txtDataNasc, ui->effDataNasc},     {ui->txtCodFisc, ui->effCodFisc},
+        {ui->txtPartitaIva, ui->effPartitaIva}, {ui->txtIndirizzo, ui->effIndirizzo},
+        {ui->txtCitta, ui->effCitta},           {ui->txtProv, ui->effProv},
+        {ui->txtCap, ui->effCap},               {ui->txtQualifiche, ui->effQualifiche},
+        {ui->txtFamiliari, ui->effFamiliari},   {ui->txtIban, ui->effIban},
+        {ui->txtNote, ui->effNote},             {ui->txtDataSca, ui->effDataSca},
+        {ui->txtPreavviso, ui->effPreavviso},   {ui->txtRecapito, ui->effRecapito},
+        {ui->txtEmail, ui->effEmail}};
+    for (const auto &[edit, highlight] : highlights)
+        FieldRules::highlight(edit, highlight);
+    FieldRules::onFocus(ui->txtStipendio, {}, [this] { txtStipendioExit(); });
+
+    // Return walks the fields in order; in the expiry date it opens the calendar instead,
+    // and the chain goes on from the warning days back round to the name.
+    FieldRules::returnChain({ui->txtDipendente, ui->txtCittadinanza, ui->txtStipendio,
+                             ui->txtLuogo, ui->txtDataNasc, ui->txtCodFisc, ui->txtPartitaIva,
+                             ui->txtIndirizzo, ui->txtCitta, ui->txtProv, ui->txtCap,
+                             ui->txtQualifiche, ui->txtFamiliari, ui->txtIban, ui->txtNote,
+                             ui->txtDataSca});
+    FieldRules::returnChain({ui->txtPreavviso, ui->txtRecapito, ui->txtEmail, ui->txtDipendente});
+    FieldRules::calendarField(ui->txtDataSca, [this] { txtDataScaKeyDown(); });
+
+    for (QLineEdit *edit : {ui->txtCodFisc, ui->txtProv, ui->txtIban})
+        FieldRules::trimUpperOnKeyRelease(edit);
+    FieldRules::trimOnKeyRelease(ui->txtEmail);
+}
+
+void TfrmAnagrafica::bindButtons()
+{
+    connect(ui->btnNuovo, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnNuovoClick);
+    connect(ui->btnDuplica, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnDuplicaClick);
+    connect(ui->btnSalva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnSalvaClick);
+    connect(ui->btnEsci, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEsciClick);
+    connect(ui->cmdPrimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdPrimoClick);
+    connect(ui->cmdIndietro, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdIndietroClick);
+    connect(ui->cmdAvanti, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdAvantiClick);
+    connect(ui->cmdUltimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdUltimoClick);
+    connect(ui->btnAllegati, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAllegatiClick);
+    connect(ui->btnGuida, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnGuidaClick);
+    connect(ui->btnEmail, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEmailClick);
+    connect(ui->delDataSca, &ClickableLabel::clicked, this, &TfrmAnagrafica::delDataScaClick);
+}
+
+void TfrmAnagrafica::bindHints()
+{
+    const QList<QPair<QWidget *, const char *>> hints = {
+        {ui->cmdPrimo, "Visualizza la prima scheda in archivio."},
+        {ui->cmdIndietro, "Visualizza la scheda precedente in archivio."},
+        {ui->cmdAvanti, "Visualizza la scheda successiva in archivio."},
+        {ui->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
+        {ui->btnNuovo, "Prepara la schermata per l'inserimento di una nuova scheda."},
+        {ui->btnDuplica, "Prepara la schermata per l'inserimento di una nuova scheda duplicando "
+                         "i dati correnti."},
+        {ui->btnSalva, "Salva la scheda corrente in archivio."},
+        {ui->btnTrova, "Trova una scheda in archivio."},
+        {ui->btnAllegati, "Allega file alla scheda corrente."},
+        {ui->btnAnteprima, "Visualizza l'anteprima di stampa."},
+        {ui->btnStampa, "Stampa la scheda corrente."},
+        {ui->btnScadenze, "Visualizza il riepilogo dei Redo con abbonamenti in scadenza o "
+                          "scaduti."},
+        {ui->btnScaduti, "Visualizza il riepilogo dei Redo con abbonamenti scaduti."},
+        {ui->btnEsporta, "Esporta l'archivio in un foglio di Microsoft Excel."},
+        {ui->btnGuida, "Visualizza la pagina della guida sensibile al contesto."},
+        {ui->btnEsci, "Esci da questa schermata di lavoro."},
+        {ui->btnCodFisc, "Controlla il codice fiscale."},
+        {ui->btnPartitaIva, "Controlla il numero di partita IVA."},
+        {ui->btnIban, "Controlla l'IBAN."},
+        {ui->btnEmail, "Invia una e-mail all'indirizzo indicato."},
+        {ui->delDataSca, "Cancella la data."},
+        {ui->txtDataSca, "Fai clic su questo campo e premi un tasto qualsiasi per importare una "
+                         "data dal calendario."}};
+    for (const auto &[control, hint] : hints)
+        StatusHints::add(ui->panInfo, control, QString::fromUtf8(hint));
+
+    const QList<QWidget *> backgrounds = {
+        this,           ui->panContainer, ui->shpFoto,   ui->shpDati,          ui->shpAltri,
+        ui->shpScadenza, ui->shpPulsanti, ui->shpInfo, ui->imgIntestazione, ui->imgDecoro,
+        ui->imgFoto};
+    for (QWidget *background : backgrounds)
+        StatusHints::clearOver(ui->panInfo, background);
+    // The other edits leave the last hint standing.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        if (edit != ui->txtDataSca)
+            StatusHints::keepOver(edit);
+}
+
+QString TfrmAnagrafica::posizione() const { return TrimProgram(ui->lblPosizione->text()); }
+
+QImage TfrmAnagrafica::defaultPhoto() { return Artwork::draw(QStringLiteral("anagrafica/imgBianco")); }
+
+void TfrmAnagrafica::setPhoto(const QImage &picture)
+{
+    photoImage = picture.isNull() ? defaultPhoto() : picture;
+    ui->imgFoto->setPixmap(QPixmap::fromImage(photoImage.scaled(
+        ui->imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void TfrmAnagrafica::subApriFoto() { setPhoto(FotoSocio::load(posizione())); }
+
+bool TfrmAnagrafica::subSalvaFoto() { return FotoSocio::save(posizione(), photoImage); }
+
+void TfrmAnagrafica::FormShow() { subNuovoRecord(); }
+
+void TfrmAnagrafica::FormClose() { frmAvvio->show(); }
+
+void TfrmAnagrafica::btnEsciClick() { close(); }
+
+void TfrmAnagrafica::subNuovoRecord()
+{
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->clear();
+    ui->txtStipendio->setText(QStringLiteral("0,00"));
+    ui->txtPreavviso->setText(QStringLiteral("0"));
+    for (QLabel *label : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01,
+                          ui->lblDesc02, ui->lblDesc03})
+        label->clear();
+    setPhoto(defaultPhoto());
+    ui->lblPosizione->clear();
+    ui->txtDipendente->setFocus();
+}
+
+void TfrmAnagrafica::btnNuovoClick()
+{
+    subNuovoRecord();
+    ui->txtDipendente->setFocus();
+}
+
+TSchedaSocio TfrmAnagrafica::currentRecord() const
+{
+    TSchedaSocio record;
+    record.CognomeNome = ui->txtDipendente->text();
+    record.Tessera = ui->txtCittadinanza->text();
+    record.Quota = ui->txtStipendio->text();
+    record.LuogoNasc = ui->txtLuogo->text();
+    record.DataNasc = ui->txtDataNasc->text();
+    record.CodFisc = ui->txtCodFisc->text();
+    record.PartitaIva = ui->txtPartitaIva->text();
+    record.Indirizzo = ui->txtIndirizzo->text();
+    record.Citta = ui->txtCitta->text();
+    record.Prov = ui->txtProv->text();
+    record.Cap = ui->txtCap->text();
+    record.Qualifiche = ui->txtQualifiche->text();
+    record.Incarico = ui->txtFamiliari->text();
+    record.Iban = ui->txtIban->text();
+    record.Note = ui->txtNote->text();
+    record.DataSca = ui->txtDataSca->text();
+    record.Preavviso = ui->txtPreavviso->text();
+    record.Recapito = ui->txtRecapito->text();
+    record.Email = ui->txtEmail->text();
+    record.File01 = ui->lblFile01->text();
+    record.File02 = ui->lblFile02->text();
+    record.File03 = ui->lblFile03->text();
+    record.Desc01 = ui->lblDesc01->text();
+    record.Desc02 = ui->lblDesc02->text();
+    record.Desc03 = ui->lblDesc03->text();
+    return record;
+}
+
+void TfrmAnagrafica::showRecord(const TSchedaSocio &record, int number)
+{
+    // Field texts are shown trimmed, as the archive's writer stores them.
+    const QList<QPair<QWidget *, QString>> fields = {
+        {ui->txtDipendente, record.CognomeNome}, {ui->txtCittadinanza, record.Tessera},
+        {ui->txtStipendio, record.Quota},       {ui->txtLuogo, record.LuogoNasc},
+        {ui->txtDataNasc, record.DataNasc},     {ui->txtCodFisc, record.CodFisc},
+        {ui->txtPartitaIva, record.PartitaIva}, {ui->txtIndirizzo, record.Indirizzo},
+        {ui->txtCitta, record.Citta},           {ui->txtProv, record.Prov},
+        {ui->txtCap, record.Cap},               {ui->txtQualifiche, record.Qualifiche},
+        {ui->txtFamiliari, record.Incarico},    {ui->txtIban, record.Iban},
+        {ui->txtNote, record.Note},             {ui->txtDataSca, record.DataSca},
+        {ui->txtPreavviso, record.Preavviso},   {ui->txtRecapito, record.Recapito},
+        {ui->txtEmail, record.Email},           {ui->lblFile01, record.File01},
+        {ui->lblFile02, record.File02},         {ui->lblFile03, record.File03},
+        {ui->lblDesc01, record.Desc01},         {ui->lblDesc02, record.Desc02},
+        {ui->lblDesc03, record.Desc03}};
+    for (const auto &[control, text] : fields) {
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setText(TrimProgram(text));
+        else
+            static_cast<QLabel *>(control)->setText(TrimProgram(text));
+    }
+    ui->lblPosizione->setText(QString::number(number));
+    subApriFoto();
+}
+
+void TfrmAnagrafica::showArchiveRecord(int number)
+{
+    showRecord(MemberArchive::read(number), number);
+}
+
+void TfrmAnagrafica::archiveFailure() { Messages::error(this, MemberArchive::AccessFailureMessage); }
+
+void TfrmAnagrafica::cmdPrimoClick()
+{
+    try {
+        if (MemberArchive::count() == 0) {
+            Messages::information(this, emptyArchive);
+            return;
+        }
+        showArchiveRecord(1);
+    } catch (const ArchiveError &) {
+        archiveFailure();
+    }
+}
+
+void TfrmAnagrafica::cmdIndietroClick()
+{
+    try {
+        const int count = MemberArchive::count();
+        const QString number = posizione();
+        if (number == QLatin1String("1"))
+            return;
+        if (count == 0) {
+            Messages::information(this, emptyArchive);
+            return;
+        }
+        showArchiveRecord(number.isEmpty() ? 1 : number.toInt() - 1);
+    } catch (const ArchiveError &) {
+        archiveFailure();
+    }
+}
+
+void TfrmAnagrafica::cmdAvantiClick()
+{
+    try {
+        const int count = MemberArchive::count();
+        if (count == 0) {
+            ui->lblPosizione->clear();
+            Messages::information(this, emptyArchive);
+            return;
+        }
+        const int shown = posizione().isEmpty() ? 0 : posizione().toInt();
+        if (shown >= count)
+            return;
+        showArchiveRecord(shown + 1);
+    } catch (const ArchiveError &) {
+        archiveFailure();
+    }
+}
+
+void TfrmAnagrafica::cmdUltimoClick()
+{
+    try {
+        const int count = MemberArchive::count();
+        if (count == 0) {
+            Messages::information(this, emptyArchive);
+            return;
+        }
+        showArchiveRecord(count);
+    } catch (const ArchiveError &) {
+        archiveFailure();
+    }
+}
+
+void TfrmAnagrafica::btnDuplicaClick()
+{
+    if (posizione().isEmpty()) {
+        Messages::warning(this, QStringLiteral("Attenzione: la duplicazione di una scheda può "
+                                               "avvenire soltanto dopo che questa è stata "
+                                               "inserita in archivio."));
+        return;
+    }
+    for (QLabel *label : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01,
+                          ui->lblDesc02, ui->lblDesc03})
+        label->clear();
+    ui->lblPosizione->clear();
+    setPhoto(defaultPhoto());
+    ui->txtDipendente->setFocus();
+    Messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche "
+                                               "alla scheda corrente.\n\r\n\rAl termine premere "
+                                               "Salva per inserire la scheda in archivio."));
+}
+
+void TfrmAnagrafica::btnSalvaClick()
+{
+    struct Check {
+        bool failed;
+        QString message;
+        QLineEdit *focus;
+        bool plain;
+    };
+    const QString expiry = TrimProgram(ui->txtDataSca->text());
+    const Check checks[] = {
+        {TrimProgram(ui->txtDipendente->text()).isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare cognome e nome "
+                        "del Socio."),
+         ui->txtDipendente, false},
+        {TrimProgram(ui->txtStipendio->text()).isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo della "
+                        "quota associativa."),
+         ui->txtStipendio, false},
+        {expiry.isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di "
+                        "scadenza dell'abbonamento."),
+         ui->txtDataSca, false},
+        {!IsDate(ui->txtDataSca->text()),
+         QStringLiteral("Attenzione: la data di scadenza ") + expiry +
+             QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+                            "indicare una data valida nel formato gg/mm/aaaa."),
+         ui->txtDataSca, true},
+        {TrimProgram(ui->txtPreavviso->text()).isEmpty(),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i giorni di "
+                        "preavviso."),
+         ui->txtPreavviso, false},
+    };
+    for (const Check &check : checks) {
+        if (!check.failed)
+            continue;
+        if (check.plain)
+            Messages::plain(this, check.message);
+        else
+            Messages::warning(this, check.message);
+        check.focus->setFocus();
+        return;
+    }
+
+    const bool existing = !posizione().isEmpty();
+    int number = 0;
+    try {
+        const TSchedaSocio record = currentRecord();
+        if (existing) {
+            number = posizione().toInt();
+            MemberArchive::overwrite(number, record);
+        } else {
+            number = MemberArchive::append(record);
+        }
+    } catch (const ArchiveError &) {
+        archiveFailure();
+        return;
+    }
+    ui->lblPosizione->setText(QString::number(number));
+    const bool photoSaved = subSalvaFoto();
+    Messages::information(this, existing ? QStringLiteral("Le modifiche apportate alla scheda "
+                                                          "corrente sono state salvate in "
+                                                          "archivio.")
+                                         : QStringLiteral("La scheda corrente è stata inserita "
+                                                          "in archivio."));
+    // The shown photo stays as it is, so the user can save the record again.
+    if (!photoSaved)
+        Messages::warning(this, QStringLiteral("Attenzione: non è stato possibile salvare la foto "
+                                               "del Socio nella cartella del programma. La foto "
+                                               "resta visualizzata nella scheda: per salvarla, "
+                                               "premere di nuovo Salva."));
+}
+
+void TfrmAnagrafica::txtStipendioExit()
+{
+    ui->txtStipendio->setText(NormalizzaImporto(ui->txtStipendio->text(), 4));
+}
+
+void TfrmAnagrafica::txtDataScaKeyDown()
+{
+    DialogRunner::run<TfrmCalendario>(this, [](TfrmCalendario &calendar) {
+        DialogTargets::setCallerTag(&calendar, QStringLiteral("datasca"));
+    });
+}
+
+void TfrmAnagrafica::delDataScaClick() { ui->txtDataSca->clear(); }
+
+void TfrmAnagrafica::btnAllegatiClick()
+{
+    DialogRunner::run<TfrmAllegaCartella>(this, [](TfrmAllegaCartella &attachments) {
+        DialogTargets::setCallerTag(&attachments, QStringLiteral("anagrafica"));
+        attachments.loadFrom(DialogTargets::attachmentTarget(QStringLiteral("anagrafica")));
+    });
+}
+
+void TfrmAnagrafica::btnGuidaClick()
+{
+    DialogRunner::run<TfrmGuida>(this, [](TfrmGuida &guide) {
+        guide.setTopic(GuideTexts::memberGuideTitle, GuideTexts::memberGuideText());
+    });
+}
+
+void TfrmAnagrafica::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("\"mailto:") + TrimProgram(ui->txtEmail->text()) +
+                QLatin1Char('"'));
+}

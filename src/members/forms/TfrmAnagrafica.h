@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/forms/FormBase.h"
+
+#include <QImage>
+#include <memory>
+
+namespace Ui {
+class TfrmAnagrafica;
+}
+struct TSchedaSocio;
+
+// The member record form: one member at a time, browsed, duplicated and saved in the
+// members archive. The form's controls are the current record.
+class TfrmAnagrafica : public SingleForm
+{
+    Q_OBJECT
+public:
+    explicit TfrmAnagrafica(QWidget *parent = nullptr);
+    ~TfrmAnagrafica() override;
+
+    // Shows a record of the archive: its 25 fields, its number and its photo. Navigation
+    // and the list windows load records this one way.
+    void showRecord(const TSchedaSocio &record, int number);
+
+    // The record as the controls hold it.
+    TSchedaSocio currentRecord() const;
+
+    // The photo shown, at its own resolution.
+    QImage photo() const { return photoImage; }
+    void setPhoto(const QImage &picture);
+    // The default picture shown when a member has no photo.
+    static QImage defaultPhoto();
+
+    void btnNuovoClick();
+    void btnDuplicaClick();
+    void btnSalvaClick();
+    void btnEsciClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void btnAllegatiClick();
+    void btnGuidaClick();
+    void btnEmailClick();
+    void delDataScaClick();
+    void txtDataScaKeyDown();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    void FormCreate();
+    void bindFields();
+    void bindButtons();
+    void bindHints();
+    void subNuovoRecord();
+    void subApriFoto();
+    bool subSalvaFoto();
+    void txtStipendioExit();
+    QString posizione() const;
+    // Reads record n of the archive and shows it.
+    void showArchiveRecord(int number);
+    void archiveFailure();
+
+    std::unique_ptr<Ui::TfrmAnagrafica> ui;
+    QImage photoImage;
+};
+
+extern TfrmAnagrafica *frmAnagrafica;
+
