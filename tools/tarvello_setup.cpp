@@ -2,12 +2,14 @@
 // user already has one, and the user's manual.
 
 #include "access/Crypt.h"
+#include "access/PasswordStore.h"
 #include "app/Manual.h"
+#include "common/SafeWrite.h"
+#include "common/TextHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -15,26 +17,14 @@ namespace {
 
 const QString initialPassword = QStringLiteral("benvenutoadmin");
 
-// The store holds passwords with a-z in capitals; no other letter changes case.
-QString foldAsciiToUpper(QString text) {
-    for (QChar &c : text)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    return text;
-}
-
 void fail(const QString &message) {
     std::fprintf(stderr, "tarvello_setup: %s\n", qPrintable(message));
 }
 
+// The store holds passwords with a-z in capitals, as the password window compares them.
 bool writeStore(const QString &path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QString text = QStringLiteral("[Accesso]\r\nValore=%1\r\n")
-                             .arg(TCrypt::Encripta(foldAsciiToUpper(initialPassword)));
-    file.write(text.toLatin1());
-    return file.commit();
+    const QString value = TCrypt::Encripta(UpperAZ(initialPassword));
+    return SafeWrite::writeFile(path, PasswordStore::withValue(QByteArray(), value));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -65,6 +66,7 @@ private slots:
     void storeProblemsOnAccess();
     void okFollowsTheTrimmedText();
     void exitEndsWithoutTouchingTheStore();
+    void installedStoreOpensWithInitialPassword();
 
     void changeWritesTheStoreAndAppliesNextTime();
     void changeRefusals_data();
@@ -245,6 +247,27 @@ void TestPasswordForms::exitEndsWithoutTouchingTheStore()
     QVERIFY(!frmPassword->isVisible());
     QCOMPARE(readAll(store), before);
     QVERIFY(messages->shown.isEmpty());
+}
+
+void TestPasswordForms::installedStoreOpensWithInitialPassword()
+{
+    // The store that the build puts in the program folder, made by the set-up tool.
+    const QString tool = qEnvironmentVariable("TARVELLO_SETUP_TOOL");
+    QVERIFY2(QFile::exists(tool), "the set-up tool is built with the program");
+    const QString store = folder->file(QStringLiteral("unins000.dll"));
+    QFile::remove(store);
+    QCOMPARE(QProcess::execute(tool, {folder->path()}), 0);
+    QVERIFY(QFile::exists(folder->file(QStringLiteral("Guida.pdf"))));
+    // It never replaces a store that is there: the user's own password stays.
+    const QByteArray installed = readAll(store);
+    writeAll(store, storeOf(QStringLiteral("MIA")));
+    QCOMPARE(QProcess::execute(tool, {folder->path()}), 0);
+    QCOMPARE(readAll(store), storeOf(QStringLiteral("MIA")));
+    writeAll(store, installed);
+
+    submit(QStringLiteral("benvenutoadmin"));
+    QVERIFY(messages->shown.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
 }
 
 void TestPasswordForms::changeWritesTheStoreAndAppliesNextTime()
