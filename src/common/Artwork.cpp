@@ -763,6 +763,501 @@ void drawEraser(QPainter &p, const QSizeF &s) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Member form
+
+// Three members side by side, the middle one in front: the program's members motif.
+// Their bodies end together on one line.
+void drawMemberTrio(QPainter &p, QPointF head, qreal r) {
+    p.save();
+    p.setClipRect(QRectF(head.x() - r * 5, head.y() - r * 2, r * 10, r * 5.15), Qt::IntersectClip);
+    drawPerson(p, QPointF(head.x() - r * 2.5, head.y() + r * 0.7), r * 0.83, Colour::green);
+    drawPerson(p, QPointF(head.x() + r * 2.5, head.y() + r * 0.7), r * 0.83, Colour::amber);
+    drawPerson(p, head, r, Colour::blue);
+    p.restore();
+}
+
+void drawMemberFormTitle(QPainter &p, const QSizeF &s) {
+    const QRectF band(QPointF(0, 0), s);
+    QLinearGradient fill(band.topLeft(), band.topRight());
+    fill.setColorAt(0, Colour::navy);
+    fill.setColorAt(1, Colour::blue);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(band, 8, 8);
+    p.save();
+    QPainterPath rounded;
+    rounded.addRoundedRect(band, 8, 8);
+    p.setClipPath(rounded, Qt::IntersectClip);
+    p.setBrush(QColor(255, 255, 255, 22));
+    p.drawEllipse(QPointF(s.width() - 36, 4), 62, 62);
+    p.drawEllipse(QPointF(s.width() - 118, s.height() + 6), 34, 34);
+    p.restore();
+
+    const qreal side = s.height() - 12;
+    const QRectF tile(8, 6, side, side);
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(tile, side * 0.2, side * 0.2);
+    // The trio is about 8 radii wide and 4.2 high: centred, it just fits the tile.
+    const qreal r = side * 0.115;
+    drawMemberTrio(p, QPointF(tile.center().x(), tile.center().y() - r * 1.07), r);
+
+    const qreal left = tile.right() + 14;
+    const QString words = QStringLiteral("VIRIDARA ANAGRAFICO REDO");
+    QFont font = makeFont(QStringLiteral("Arial"), 30, true);
+    font = fitLine(font, words, s.width() - left - 80, s.height() - 16);
+    p.setFont(font);
+    const QFontMetricsF metrics(font);
+    const qreal baseline = (s.height() + metrics.ascent() - metrics.descent()) / 2;
+    p.setPen(Colour::paper);
+    p.drawText(QPointF(left, baseline), words);
+    // The accent rule of the start menu's title, after the words.
+    const qreal start = left + metrics.horizontalAdvance(words) + 14;
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::amber);
+    p.drawRoundedRect(QRectF(start, baseline - 5, qMin(46.0, s.width() - start - 12), 5), 2.5, 2.5);
+}
+
+enum class RecordStep { First, Back, Forward, Last };
+
+// A round badge with the player's arrows: |◀ ◀ ▶ ▶|.
+Painter recordStepBadge(RecordStep step) {
+    return [step](QPainter &p, const QSizeF &s) {
+        const qreal d = qMin(s.width(), s.height()) - 2;
+        const QRectF disc((s.width() - d) / 2, (s.height() - d) / 2, d, d);
+        QLinearGradient fill(disc.topLeft(), disc.bottomLeft());
+        fill.setColorAt(0, Colour::blue);
+        fill.setColorAt(1, Colour::navy);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(disc);
+
+        // Drawn pointing right on a 30-unit grid, mirrored for the backward steps.
+        const bool backward = step == RecordStep::First || step == RecordStep::Back;
+        const bool toEnd = step == RecordStep::First || step == RecordStep::Last;
+        p.save();
+        p.translate(disc.center());
+        p.scale(backward ? -d / 30 : d / 30, d / 30);
+        // Without the bar the triangle sits a little left, so that it looks centred.
+        const qreal back = toEnd ? -7 : -5;
+        const qreal tip = back + 10.5;
+        QPainterPath arrow;
+        arrow.moveTo(back, -7);
+        arrow.lineTo(tip, 0);
+        arrow.lineTo(back, 7);
+        arrow.closeSubpath();
+        p.setPen(QPen(Colour::paper, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Colour::paper);
+        p.drawPath(arrow);
+        if (toEnd)
+            p.drawRoundedRect(QRectF(tip + 1.5, -7, 2.5, 14), 0.8, 0.8);
+        p.restore();
+    };
+}
+
+// The icons of the picture buttons are drawn on a 20 x 20 grid.
+using ButtonIcon = void (*)(QPainter &);
+
+// A sheet of paper with its top right corner folded and a few written lines.
+void drawIconSheet(QPainter &p, const QRectF &r) {
+    const qreal fold = r.width() * 0.34;
+    QPainterPath sheet;
+    sheet.moveTo(r.topLeft());
+    sheet.lineTo(r.right() - fold, r.top());
+    sheet.lineTo(r.right(), r.top() + fold);
+    sheet.lineTo(r.bottomRight());
+    sheet.lineTo(r.bottomLeft());
+    sheet.closeSubpath();
+    p.setPen(QPen(Colour::navy, 1.1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawPath(sheet);
+    QPainterPath corner;
+    corner.moveTo(r.right() - fold, r.top());
+    corner.lineTo(r.right() - fold, r.top() + fold);
+    corner.lineTo(r.right(), r.top() + fold);
+    p.setBrush(Colour::pale);
+    p.drawPath(corner);
+    p.setPen(QPen(Colour::line, 1.2));
+    for (qreal y = r.top() + fold + 2; y < r.bottom() - 1.5; y += 2.6)
+        p.drawLine(QPointF(r.left() + 2.2, y), QPointF(r.right() - 2.2, y));
+}
+
+// A round mark at the icon's lower right: a plus for "new", a cross for "expired".
+void drawIconMark(QPainter &p, const QColor &fill, bool cross) {
+    const QPointF centre(14.8, 14.8);
+    p.setPen(QPen(Colour::paper, 1.2));
+    p.setBrush(fill);
+    p.drawEllipse(centre, 4.9, 4.9);
+    p.save();
+    p.translate(centre);
+    if (cross)
+        p.rotate(45);
+    p.setPen(QPen(Colour::paper, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(0, -2.7), QPointF(0, 2.7));
+    p.drawLine(QPointF(-2.7, 0), QPointF(2.7, 0));
+    p.restore();
+}
+
+// A fat arrow pointing right, edged in white so that it stands out over what lies under it.
+void drawIconArrow(QPainter &p, qreal from, qreal to, qreal y, const QColor &fill) {
+    const qreal head = 5;
+    QPainterPath arrow;
+    arrow.moveTo(from, y - 1.4);
+    arrow.lineTo(to - head, y - 1.4);
+    arrow.lineTo(to - head, y - 4.3);
+    arrow.lineTo(to, y);
+    arrow.lineTo(to - head, y + 4.3);
+    arrow.lineTo(to - head, y + 1.4);
+    arrow.lineTo(from, y + 1.4);
+    arrow.closeSubpath();
+    p.setPen(QPen(Colour::paper, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(fill);
+    p.drawPath(arrow);
+}
+
+void iconNewSheet(QPainter &p) {
+    drawIconSheet(p, QRectF(3, 1.5, 12, 16.5));
+    drawIconMark(p, Colour::green, false);
+}
+
+void iconTwoSheets(QPainter &p) {
+    drawIconSheet(p, QRectF(2, 1, 11, 14));
+    drawIconSheet(p, QRectF(7, 5, 11, 14));
+}
+
+void iconFloppy(QPainter &p) {
+    QPainterPath disk;
+    disk.moveTo(2, 2);
+    disk.lineTo(15, 2);
+    disk.lineTo(18, 5);
+    disk.lineTo(18, 18);
+    disk.lineTo(2, 18);
+    disk.closeSubpath();
+    p.setPen(QPen(Colour::navy, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::blue);
+    p.drawPath(disk);
+    // Metal shutter with its window, then the label.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::pale);
+    p.drawRect(QRectF(5.5, 2.5, 8.5, 5));
+    p.setBrush(Colour::navy);
+    p.drawRect(QRectF(11, 3.3, 2, 3.4));
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(QRectF(4.5, 10, 11, 7.5), 1, 1);
+    p.setPen(QPen(Colour::line, 1));
+    p.drawLine(QPointF(6, 12.5), QPointF(14, 12.5));
+    p.drawLine(QPointF(6, 15), QPointF(14, 15));
+}
+
+void iconMagnifier(QPainter &p) {
+    p.setPen(QPen(Colour::amberDark, 3.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(13.2, 13.2), QPointF(17.8, 17.8));
+    p.setPen(QPen(Colour::navy, 2));
+    p.setBrush(Colour::pale);
+    p.drawEllipse(QPointF(8.5, 8.5), 6, 6);
+    p.setPen(QPen(Colour::paper, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(5, 5, 7, 7), 100 * 16, 70 * 16);
+}
+
+void iconPaperClip(QPainter &p) {
+    // One wire with three U-turns, the legs nested as a real clip's are; laid at a slant.
+    QPainterPath wire;
+    wire.moveTo(8, 6);
+    wire.lineTo(8, 13);
+    wire.arcTo(QRectF(8, 11, 4, 4), 180, 180);
+    wire.lineTo(12, 4);
+    wire.arcTo(QRectF(5, 0.5, 7, 7), 0, 180);
+    wire.lineTo(5, 15);
+    wire.arcTo(QRectF(5, 11.5, 10, 9), 180, 180);
+    wire.lineTo(15, 7);
+    p.save();
+    p.translate(10, 10);
+    p.rotate(40);
+    p.scale(0.9, 0.9);
+    p.translate(-10, -10.5);
+    p.setPen(QPen(Colour::navy, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wire);
+    p.restore();
+}
+
+void iconPreview(QPainter &p) {
+    drawIconSheet(p, QRectF(4, 1, 12, 16));
+    QPainterPath eye;
+    eye.moveTo(1.5, 13);
+    eye.quadTo(10, 5, 18.5, 13);
+    eye.quadTo(10, 21, 1.5, 13);
+    p.setPen(QPen(Colour::navy, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawPath(eye);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::blue);
+    p.drawEllipse(QPointF(10, 13), 2.8, 2.8);
+    p.setBrush(Colour::navy);
+    p.drawEllipse(QPointF(10, 13), 1.2, 1.2);
+    p.setBrush(Colour::paper);
+    p.drawEllipse(QPointF(10.9, 12.1), 0.6, 0.6);
+}
+
+void iconPrinter(QPainter &p) {
+    p.setPen(QPen(Colour::navy, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawRect(QRectF(5.5, 1.5, 9, 7));
+    p.setBrush(Colour::sky);
+    p.drawRoundedRect(QRectF(1.5, 7, 17, 8.5), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::navy);
+    p.drawRect(QRectF(4, 12, 12, 1.5));
+    p.setBrush(Colour::green);
+    p.drawEllipse(QPointF(15.5, 9.5), 1, 1);
+    p.setPen(QPen(Colour::navy, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawRect(QRectF(5.5, 12.5, 9, 6));
+    p.setPen(QPen(Colour::line, 1));
+    p.drawLine(QPointF(7, 15), QPointF(13, 15));
+    p.drawLine(QPointF(7, 17), QPointF(11.5, 17));
+}
+
+void iconClock(QPainter &p) {
+    const QPointF c(10, 10);
+    p.setPen(QPen(Colour::blue, 1.8));
+    p.setBrush(Colour::paper);
+    p.drawEllipse(c, 8.2, 8.2);
+    p.setPen(QPen(Colour::navy, 1.2, Qt::SolidLine, Qt::RoundCap));
+    for (int hour = 0; hour < 12; hour += 3) {
+        p.save();
+        p.translate(c);
+        p.rotate(hour * 30);
+        p.drawLine(QPointF(0, -6.2), QPointF(0, -5));
+        p.restore();
+    }
+    p.setPen(QPen(Colour::navy, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, QPointF(10, 4.8));
+    p.setPen(QPen(Colour::amberDark, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, QPointF(13.6, 12.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::navy);
+    p.drawEllipse(c, 1.1, 1.1);
+}
+
+void iconExpiredCalendar(QPainter &p) {
+    const QRectF page(1.5, 3, 15.5, 14.5);
+    p.setPen(QPen(Colour::navy, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(page, 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::crimson);
+    p.drawRoundedRect(QRectF(page.left() + 0.5, page.top() + 0.5, page.width() - 1, 3.8), 1, 1);
+    p.setBrush(Colour::line);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(3.3 + col * 3.3, 9 + row * 2.8, 2, 1.8));
+    p.setPen(QPen(Colour::navy, 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 4.5));
+    p.drawLine(QPointF(13, 1.5), QPointF(13, 4.5));
+    drawIconMark(p, Colour::crimson, true);
+}
+
+void iconSpreadsheetExport(QPainter &p) {
+    const QRectF grid(1.5, 2, 12.5, 14.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::green);
+    p.drawRect(QRectF(grid.left(), grid.top(), grid.width(), 3.5));
+    p.setPen(QPen(Colour::green, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(grid);
+    for (qreal x : {5.7, 9.9})
+        p.drawLine(QPointF(x, grid.top()), QPointF(x, grid.bottom()));
+    for (qreal y : {9.2, 12.9})
+        p.drawLine(QPointF(grid.left(), y), QPointF(grid.right(), y));
+    drawIconArrow(p, 8.5, 19.5, 14, Colour::blue);
+}
+
+void iconQuestion(QPainter &p) {
+    drawGlyphBadge(p, QRectF(1, 1, 18, 18), QStringLiteral("?"), Colour::blue);
+}
+
+void iconExitDoor(QPainter &p) {
+    p.setPen(QPen(Colour::navy, 1.3, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::pale);
+    p.drawRect(QRectF(2.5, 1.5, 10, 17));
+    // The leaf swings open towards us, on hinges at the left.
+    QPolygonF leaf;
+    leaf << QPointF(2.5, 1.5) << QPointF(8, 3.2) << QPointF(8, 19.5) << QPointF(2.5, 18.5);
+    p.setPen(QPen(Colour::navy, 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::sky);
+    p.drawPolygon(leaf);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::amber);
+    p.drawEllipse(QPointF(6.8, 11), 0.8, 0.8);
+    drawIconArrow(p, 9, 19.5, 10, Colour::crimson);
+}
+
+// The member form's buttons: a light rounded face, the icon at the left, the caption beside it.
+Painter pictureButton(const QString &caption, ButtonIcon icon) {
+    return [caption, icon](QPainter &p, const QSizeF &s) {
+        const QRectF face = QRectF(QPointF(0, 0), s).adjusted(0.5, 0.5, -0.5, -1.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::line);
+        p.drawRoundedRect(face.translated(0, 1), 5, 5);
+        QLinearGradient fill(face.topLeft(), face.bottomLeft());
+        fill.setColorAt(0, Colour::paper);
+        fill.setColorAt(1, Colour::pale);
+        p.setPen(QPen(Colour::sky, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(face, 5, 5);
+
+        const qreal side = qMin(20.0, face.height() - 4);
+        const QRectF box(face.left() + 4, face.center().y() - side / 2, side, side);
+        p.save();
+        p.translate(box.topLeft());
+        p.scale(side / 20, side / 20);
+        icon(p);
+        p.restore();
+        drawFittedLine(
+            p, QRectF(box.right() + 3, face.top(), face.right() - box.right() - 6, face.height()),
+            caption, makeFont(QStringLiteral("Verdana"), 12, true), Colour::navy);
+    };
+}
+
+void drawTickBadge(QPainter &p, const QSizeF &s) {
+    const qreal d = qMin(s.width(), s.height()) - 2;
+    const QRectF disc((s.width() - d) / 2, (s.height() - d) / 2, d, d);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::green);
+    p.drawEllipse(disc);
+    QPainterPath tick;
+    tick.moveTo(disc.left() + d * 0.26, disc.top() + d * 0.52);
+    tick.lineTo(disc.left() + d * 0.43, disc.top() + d * 0.69);
+    tick.lineTo(disc.left() + d * 0.75, disc.top() + d * 0.34);
+    p.setPen(QPen(Colour::paper, d * 0.13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tick);
+}
+
+void drawLetterIcon(QPainter &p, const QSizeF &s) {
+    // The contact window's envelope, centred in the square.
+    const QSizeF envelope(s.width() - 2, (s.width() - 2) * 0.7);
+    p.save();
+    p.translate((s.width() - envelope.width()) / 2, (s.height() - envelope.height()) / 2);
+    drawEnvelope(p, envelope);
+    p.restore();
+}
+
+void drawMembersMotif(QPainter &p, const QSizeF &s) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::pale);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), s), 10, 10);
+    const qreal r = s.height() * 0.14;
+    drawMemberTrio(p, QPointF(s.width() / 2, s.height() * 0.3), r);
+    // The trio stands on a card's navy band, as on the members' card.
+    p.setBrush(Colour::navy);
+    p.drawRoundedRect(QRectF(s.width() * 0.1, s.height() * 0.3 + r * 3.15, s.width() * 0.8, 7), 3.5,
+                      3.5);
+    p.setBrush(Colour::amber);
+    p.drawEllipse(QPointF(s.width() / 2, s.height() * 0.3 + r * 3.15 + 3.5), 2, 2);
+}
+
+// One member of the default photo's group, head to the bottom edge of the picture.
+struct Friend {
+    QPointF head;
+    qreal r;
+    QColor skin;
+    QColor hair;
+    QColor shirt;
+    bool longHair;
+};
+
+void drawFriend(QPainter &p, const Friend &f, qreal bottom) {
+    const qreal x = f.head.x();
+    const qreal y = f.head.y();
+    const qreal r = f.r;
+    const qreal top = y + r * 1.2;
+    const qreal half = r * 1.8;
+    const qreal bend = r * 1.1;
+    p.setPen(Qt::NoPen);
+    if (f.longHair) {
+        p.setBrush(f.hair);
+        p.drawRoundedRect(QRectF(x - r * 1.12, y - r * 1.05, r * 2.24, r * 2.3), r, r);
+    }
+    p.setBrush(f.skin);
+    p.drawRect(QRectF(x - r * 0.36, y + r * 0.6, r * 0.72, top - y));
+    QPainterPath body;
+    body.moveTo(x - half, bottom);
+    body.lineTo(x - half, top + bend);
+    body.quadTo(x - half, top, x - half + bend, top);
+    body.lineTo(x + half - bend, top);
+    body.quadTo(x + half, top, x + half, top + bend);
+    body.lineTo(x + half, bottom);
+    body.closeSubpath();
+    // A light seam keeps the overlapping friends apart.
+    p.setPen(QPen(QColor(255, 255, 255, 170), 2));
+    p.setBrush(f.shirt);
+    p.drawPath(body);
+    p.setPen(Qt::NoPen);
+    // Neckline
+    QPainterPath neck;
+    neck.moveTo(x - r * 0.42, top - 0.5);
+    neck.lineTo(x + r * 0.42, top - 0.5);
+    neck.lineTo(x, top + r * 0.55);
+    neck.closeSubpath();
+    p.setBrush(f.skin);
+    p.drawPath(neck);
+
+    p.drawEllipse(f.head, r, r);
+    QPainterPath hair;
+    hair.addEllipse(QPointF(x, y - r * 0.08), r * 1.07, r * 1.04);
+    QPainterPath face;
+    face.addEllipse(QPointF(x, y + r * 0.32), r * 0.98, r * 0.9);
+    p.setBrush(f.hair);
+    p.drawPath(hair.subtracted(face));
+
+    const QColor ink(0x2B2F38);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(x - r * 0.34, y + r * 0.1), r * 0.1, r * 0.1);
+    p.drawEllipse(QPointF(x + r * 0.34, y + r * 0.1), r * 0.1, r * 0.1);
+    p.setBrush(QColor(232, 120, 120, 70));
+    p.drawEllipse(QPointF(x - r * 0.56, y + r * 0.38), r * 0.17, r * 0.13);
+    p.drawEllipse(QPointF(x + r * 0.56, y + r * 0.38), r * 0.17, r * 0.13);
+    p.setPen(QPen(ink, r * 0.09, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(x - r * 0.32, y + r * 0.12, r * 0.64, r * 0.46), 200 * 16, 140 * 16);
+}
+
+void drawGroupPortrait(QPainter &p, const QSizeF &s) {
+    // Saved as a JPEG photo: the background covers every pixel.
+    const QRectF all(QPointF(0, 0), s);
+    QLinearGradient sky(all.topLeft(), all.bottomLeft());
+    sky.setColorAt(0, Colour::pale);
+    sky.setColorAt(1, Colour::paper);
+    p.fillRect(all, sky);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawEllipse(QPointF(s.width() * 0.12, s.height() * 0.1), 70, 70);
+    p.setBrush(QColor(93, 133, 166, 30));
+    p.drawEllipse(QPointF(s.width() * 0.9, s.height() * 0.16), 86, 86);
+    p.drawEllipse(QPointF(s.width() * 0.5, s.height() * 1.1), s.width() * 0.55, s.height() * 0.45);
+
+    const QColor teal(0x3A9A96);
+    const QColor violet(0x7A62A8);
+    const Friend back[] = {
+        {{76, 86}, 23, QColor(0xE9B98C), QColor(0x3B2A20), Colour::sky, false},
+        {{148, 78}, 24, QColor(0xF4D2B4), QColor(0xC98B3C), Colour::amber, true},
+        {{220, 80}, 24, QColor(0x8D5B3C), QColor(0x1E1E24), teal, false},
+        {{292, 88}, 23, QColor(0xF1C6A0), QColor(0x8E8E94), violet, false},
+    };
+    const Friend front[] = {
+        {{112, 150}, 26, QColor(0xC68A5E), QColor(0x24201E), Colour::crimson, true},
+        {{184, 146}, 27, QColor(0xF2C9A0), QColor(0x6B4226), Colour::blue, false},
+        {{256, 152}, 26, QColor(0xE0AC7E), QColor(0x4A3024), Colour::green, true},
+    };
+    for (const Friend &f : back)
+        drawFriend(p, f, s.height() + 2);
+    for (const Friend &f : front)
+        drawFriend(p, f, s.height() + 2);
+}
+
+// ---------------------------------------------------------------------------------------
 
 struct Entry {
     QString name;
@@ -822,6 +1317,52 @@ const QList<Entry> &entries() {
         {QStringLiteral("splash/imgWeb"), {39, 36}, drawGlobe},
         {QStringLiteral("allegacartella/imgLogo"), {48, 48}, drawAttachmentLogo},
         {QStringLiteral("allegacartella/imgCancella"), {20, 20}, drawEraser},
+        {QStringLiteral("anagrafica/imgIntestazione"), {560, 60}, drawMemberFormTitle},
+        {QStringLiteral("anagrafica/cmdPrimo"), {32, 32}, recordStepBadge(RecordStep::First)},
+        {QStringLiteral("anagrafica/cmdIndietro"), {32, 32}, recordStepBadge(RecordStep::Back)},
+        {QStringLiteral("anagrafica/cmdAvanti"), {32, 32}, recordStepBadge(RecordStep::Forward)},
+        {QStringLiteral("anagrafica/cmdUltimo"), {32, 32}, recordStepBadge(RecordStep::Last)},
+        {QStringLiteral("anagrafica/btnNuovo"),
+         {110, 28},
+         pictureButton(QStringLiteral("Nuovo"), iconNewSheet)},
+        {QStringLiteral("anagrafica/btnDuplica"),
+         {110, 28},
+         pictureButton(QStringLiteral("Duplica"), iconTwoSheets)},
+        {QStringLiteral("anagrafica/btnSalva"),
+         {110, 28},
+         pictureButton(QStringLiteral("Salva"), iconFloppy)},
+        {QStringLiteral("anagrafica/btnTrova"),
+         {110, 28},
+         pictureButton(QStringLiteral("Trova"), iconMagnifier)},
+        {QStringLiteral("anagrafica/btnAllegati"),
+         {110, 28},
+         pictureButton(QStringLiteral("Allegati"), iconPaperClip)},
+        {QStringLiteral("anagrafica/btnAnteprima"),
+         {110, 28},
+         pictureButton(QStringLiteral("Anteprima"), iconPreview)},
+        {QStringLiteral("anagrafica/btnStampa"),
+         {110, 28},
+         pictureButton(QStringLiteral("Stampa"), iconPrinter)},
+        {QStringLiteral("anagrafica/btnScadenze"),
+         {110, 28},
+         pictureButton(QStringLiteral("Scadenze"), iconClock)},
+        {QStringLiteral("anagrafica/btnScaduti"),
+         {110, 28},
+         pictureButton(QStringLiteral("Scaduti"), iconExpiredCalendar)},
+        {QStringLiteral("anagrafica/btnEsporta"),
+         {110, 28},
+         pictureButton(QStringLiteral("Esporta"), iconSpreadsheetExport)},
+        {QStringLiteral("anagrafica/btnGuida"),
+         {110, 28},
+         pictureButton(QStringLiteral("Guida"), iconQuestion)},
+        {QStringLiteral("anagrafica/btnEsci"),
+         {110, 28},
+         pictureButton(QStringLiteral("Esci"), iconExitDoor)},
+        {QStringLiteral("anagrafica/spunta"), {24, 24}, drawTickBadge},
+        {QStringLiteral("anagrafica/lettera"), {24, 24}, drawLetterIcon},
+        {QStringLiteral("anagrafica/gomma"), {24, 24}, drawEraser},
+        {QStringLiteral("anagrafica/imgDecoro"), {110, 84}, drawMembersMotif},
+        {QStringLiteral("anagrafica/imgBianco"), {366, 274}, drawGroupPortrait},
     };
     return all;
 }

@@ -13,6 +13,7 @@ private slots:
     void drawsAtItsSizeWithContent();
     void unknownNames();
     void renderScalesIntoItsTarget();
+    void defaultPhotoIsOpaque();
 };
 
 namespace {
@@ -50,6 +51,28 @@ const QList<QPair<QString, QSize>> &expectedPictures() {
         {"splash/imgWeb", {39, 36}},
         {"allegacartella/imgLogo", {48, 48}},
         {"allegacartella/imgCancella", {20, 20}},
+        {"anagrafica/imgIntestazione", {560, 60}},
+        {"anagrafica/cmdPrimo", {32, 32}},
+        {"anagrafica/cmdIndietro", {32, 32}},
+        {"anagrafica/cmdAvanti", {32, 32}},
+        {"anagrafica/cmdUltimo", {32, 32}},
+        {"anagrafica/btnNuovo", {110, 28}},
+        {"anagrafica/btnDuplica", {110, 28}},
+        {"anagrafica/btnSalva", {110, 28}},
+        {"anagrafica/btnTrova", {110, 28}},
+        {"anagrafica/btnAllegati", {110, 28}},
+        {"anagrafica/btnAnteprima", {110, 28}},
+        {"anagrafica/btnStampa", {110, 28}},
+        {"anagrafica/btnScadenze", {110, 28}},
+        {"anagrafica/btnScaduti", {110, 28}},
+        {"anagrafica/btnEsporta", {110, 28}},
+        {"anagrafica/btnGuida", {110, 28}},
+        {"anagrafica/btnEsci", {110, 28}},
+        {"anagrafica/spunta", {24, 24}},
+        {"anagrafica/lettera", {24, 24}},
+        {"anagrafica/gomma", {24, 24}},
+        {"anagrafica/imgDecoro", {110, 84}},
+        {"anagrafica/imgBianco", {366, 274}},
     };
     return pictures;
 }
@@ -117,6 +140,16 @@ void TestArtwork::renderScalesIntoItsTarget() {
         for (int x = 0; x < image.width(); ++x)
             if (x < 49 || x > 111 || y < 49 || y > 111)
                 QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+}
+
+void TestArtwork::defaultPhotoIsOpaque() {
+    // The member form saves it as a JPEG: a transparent pixel would come out black there.
+    const QImage image = Artwork::draw(QStringLiteral("anagrafica/imgBianco"));
+    QVERIFY(!image.isNull());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                QFAIL(qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
 }
 
 QTEST_MAIN(TestArtwork)
