@@ -1258,6 +1258,189 @@ void drawGroupPortrait(QPainter &p, const QSizeF &s) {
 }
 
 // ---------------------------------------------------------------------------------------
+// List windows
+
+// A magnifying glass whose lens fills the upper-left part of rect.
+void drawMagnifier(QPainter &p, const QRectF &rect, const QColor &frame, const QColor &glass) {
+    const qreal d = rect.width() * 0.66;
+    const QRectF lens(rect.left(), rect.top(), d, d);
+    const qreal stroke = qMax<qreal>(1.5, rect.width() * 0.1);
+    p.setPen(QPen(frame, stroke * 1.5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF from = lens.center() + QPointF(d * 0.36, d * 0.36);
+    p.drawLine(from, rect.bottomRight() - QPointF(stroke * 0.7, stroke * 0.7));
+    p.setPen(QPen(frame, stroke));
+    p.setBrush(glass);
+    p.drawEllipse(lens.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+    // A glint on the glass
+    p.setPen(QPen(Colour::paper, stroke * 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(lens.adjusted(d * 0.25, d * 0.25, -d * 0.25, -d * 0.25), 100 * 16, 70 * 16);
+}
+
+void drawLens(QPainter &p, const QSizeF &s) {
+    drawMagnifier(p, QRectF(QPointF(2, 2), s - QSizeF(4, 4)), Colour::navy, Colour::pale);
+}
+
+// A calendar leaf; with a cross for a date that has passed.
+void drawCalendar(QPainter &p, const QRectF &rect, bool crossed) {
+    const qreal r = rect.width() * 0.12;
+    p.setPen(QPen(Colour::navy, 1.5));
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(rect, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(crossed ? Colour::crimson : Colour::blue);
+    p.drawRoundedRect(QRectF(rect.left(), rect.top(), rect.width(), rect.height() * 0.28), r, r);
+    p.drawRect(QRectF(rect.left(), rect.top() + rect.height() * 0.14, rect.width(),
+                      rect.height() * 0.14));
+    // Days as small squares
+    p.setBrush(Colour::line);
+    const qreal cell = rect.width() / 5;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(rect.left() + cell * (0.6 + col * 1.05),
+                              rect.top() + rect.height() * (0.38 + row * 0.2), cell * 0.7,
+                              cell * 0.6));
+    if (crossed) {
+        p.setPen(QPen(Colour::crimson, rect.width() * 0.1, Qt::SolidLine, Qt::RoundCap));
+        const QRectF x = rect.adjusted(rect.width() * 0.28, rect.height() * 0.4,
+                                       -rect.width() * 0.28, -rect.height() * 0.1);
+        p.drawLine(x.topLeft(), x.bottomRight());
+        p.drawLine(x.topRight(), x.bottomLeft());
+    }
+}
+
+// A clock face showing a quarter to the hour.
+void drawClock(QPainter &p, const QRectF &rect) {
+    p.setPen(QPen(Colour::navy, rect.width() * 0.08));
+    p.setBrush(Colour::paper);
+    p.drawEllipse(rect);
+    const QPointF c = rect.center();
+    p.setPen(QPen(Colour::amberDark, rect.width() * 0.08, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -rect.height() * 0.32));
+    p.drawLine(c, c + QPointF(-rect.width() * 0.24, 0));
+}
+
+enum class BannerIcon { Search, Due, Expired };
+
+// The title banner across the top of a list window.
+Painter listBanner(const QString &title, const QString &subtitle, BannerIcon icon) {
+    return [title, subtitle, icon](QPainter &p, const QSizeF &s) {
+        const QRectF band(QPointF(0, 0), s);
+        QLinearGradient fill(band.topLeft(), band.topRight());
+        fill.setColorAt(0, Colour::navy);
+        fill.setColorAt(1, Colour::sky);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(band, 6, 6);
+        p.setBrush(Colour::amber);
+        p.drawRect(QRectF(0, s.height() - 4, s.width(), 4));
+
+        const qreal d = s.height() - 14;
+        const QRectF badge(8, 5, d, d);
+        p.setBrush(Colour::paper);
+        p.drawEllipse(badge);
+        const QRectF inner = badge.adjusted(d * 0.2, d * 0.2, -d * 0.2, -d * 0.2);
+        switch (icon) {
+        case BannerIcon::Search:
+            drawMagnifier(p, inner, Colour::navy, Colour::pale);
+            break;
+        case BannerIcon::Due:
+            drawClock(p, inner);
+            break;
+        case BannerIcon::Expired:
+            drawCalendar(p, inner, true);
+            break;
+        }
+        const qreal left = badge.right() + 14;
+        drawFittedLine(p, QRectF(left, 3, s.width() - left - 12, s.height() * 0.5), title,
+                       makeFont(QStringLiteral("Arial"), 24, true), Colour::paper, Qt::AlignLeft);
+        drawFittedLine(p, QRectF(left, s.height() * 0.52, s.width() - left - 12, s.height() * 0.36),
+                       subtitle, makeFont(QStringLiteral("Verdana"), 13), Colour::pale,
+                       Qt::AlignLeft);
+    };
+}
+
+// A member's card under a magnifying glass.
+void drawMemberSearch(QPainter &p, const QSizeF &s) {
+    const QRectF card(2, s.height() * 0.14, s.width() * 0.8, s.height() * 0.56);
+    p.setPen(QPen(Colour::navy, 1.5));
+    p.setBrush(Colour::pale);
+    p.drawRoundedRect(card, 5, 5);
+    p.save();
+    p.setClipRect(card.adjusted(1, 1, -1, -1));
+    drawPerson(p, QPointF(card.left() + card.width() * 0.26, card.top() + card.height() * 0.36),
+               card.height() * 0.17, Colour::blue);
+    p.restore();
+    drawTextBars(p,
+                 QRectF(card.left() + card.width() * 0.52, card.top() + card.height() * 0.25,
+                        card.width() * 0.4, card.height() * 0.5),
+                 3, Colour::grey, 3);
+    drawMagnifier(p, QRectF(s.width() * 0.38, s.height() * 0.36, s.width() * 0.6, s.height() * 0.6),
+                  Colour::amberDark, QColor(255, 255, 255, 170));
+}
+
+// The pictures beside the five rows of filters: name and card, birth, fiscal code and VAT
+// number, town and qualifications, office and notes.
+void drawFilterColumn(QPainter &p, const QSizeF &s) {
+    const qreal tile = 52;
+    const qreal left = (s.width() - tile) / 2;
+    for (int row = 0; row < 5; ++row) {
+        const QRectF box(left, 13 + row * 68, tile, tile);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::pale);
+        p.drawRoundedRect(box, 10, 10);
+        const QRectF inner = box.adjusted(10, 10, -10, -10);
+        switch (row) {
+        case 0:
+            p.save();
+            p.setClipRect(box.adjusted(0, 0, 0, -6));
+            drawPerson(p, QPointF(inner.center().x(), inner.top() + 7), 7, Colour::blue);
+            p.restore();
+            break;
+        case 1:
+            drawCalendar(p, inner, false);
+            break;
+        case 2: {
+            const QRectF card = inner.adjusted(-3, 5, 3, -5);
+            p.setPen(QPen(Colour::navy, 1.5));
+            p.setBrush(Colour::paper);
+            p.drawRoundedRect(card, 3, 3);
+            drawPerson(p, QPointF(card.left() + 8, card.top() + 7), 3.5, Colour::blue);
+            drawTextBars(p, QRectF(card.left() + 15, card.top() + 6, card.width() - 19, 12), 3,
+                         Colour::grey, 2);
+            break;
+        }
+        case 3: {
+            QPainterPath house;
+            house.moveTo(inner.left(), inner.top() + inner.height() * 0.45);
+            house.lineTo(inner.center().x(), inner.top());
+            house.lineTo(inner.right(), inner.top() + inner.height() * 0.45);
+            house.lineTo(inner.right() - 4, inner.top() + inner.height() * 0.45);
+            house.lineTo(inner.right() - 4, inner.bottom());
+            house.lineTo(inner.left() + 4, inner.bottom());
+            house.lineTo(inner.left() + 4, inner.top() + inner.height() * 0.45);
+            house.closeSubpath();
+            p.setPen(QPen(Colour::navy, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+            p.setBrush(Colour::paper);
+            p.drawPath(house);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Colour::amber);
+            p.drawRect(QRectF(inner.center().x() - 3.5, inner.bottom() - 11, 7, 11));
+            break;
+        }
+        case 4: {
+            const QRectF page = inner.adjusted(4, -2, -4, 2);
+            p.setPen(QPen(Colour::navy, 1.5));
+            p.setBrush(Colour::paper);
+            p.drawRect(page);
+            drawTextBars(p, page.adjusted(4, 5, -4, -5), 4, Colour::grey, 2.5);
+            break;
+        }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 
 struct Entry {
     QString name;
@@ -1315,6 +1498,23 @@ const QList<Entry> &entries() {
         {QStringLiteral("info/imgEmail"), {23, 16}, drawEnvelope},
         {QStringLiteral("splash/imgLogo"), {625, 380}, drawAboutPicture},
         {QStringLiteral("splash/imgWeb"), {39, 36}, drawGlobe},
+        {QStringLiteral("elenco/imgLente"), {32, 32}, drawLens},
+        {QStringLiteral("trovaanagrafica/imgLogo"),
+         {817, 53},
+         listBanner(QStringLiteral("Trova Redo in archivio"),
+                    QStringLiteral("Ricerca dei soci per uno o pi\u00F9 campi della scheda"),
+                    BannerIcon::Search)},
+        {QStringLiteral("trovaanagrafica/imgCerca"), {80, 80}, drawMemberSearch},
+        {QStringLiteral("trovaanagrafica/imgColonna"), {78, 338}, drawFilterColumn},
+        {QStringLiteral("sospesi/imgLogo"),
+         {817, 53},
+         listBanner(QStringLiteral("Abbonamenti in scadenza o scaduti"),
+                    QStringLiteral("Soci da avvisare per il rinnovo dell'iscrizione"),
+                    BannerIcon::Due)},
+        {QStringLiteral("scadute/imgLogo"),
+         {817, 53},
+         listBanner(QStringLiteral("Abbonamenti scaduti"),
+                    QStringLiteral("Soci con l'iscrizione non rinnovata"), BannerIcon::Expired)},
         {QStringLiteral("allegacartella/imgLogo"), {48, 48}, drawAttachmentLogo},
         {QStringLiteral("allegacartella/imgCancella"), {20, 20}, drawEraser},
         {QStringLiteral("anagrafica/imgIntestazione"), {560, 60}, drawMemberFormTitle},

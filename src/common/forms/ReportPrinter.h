@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/ReportPage.h"
+
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// Paints report documents: on a printer chosen in Qt's print dialog, in the print preview,
+// or straight into a PDF file. The layout is in millimetres and is scaled to the device's
+// resolution, so a 1200 dpi printer gets the same pages as the screen.
+namespace ReportPrinter {
+
+// The pages fromPage to toPage (from 1; 0 for the first or the last) of the document on the
+// device (a QPrinter or a QPdfWriter), each with its own paper size and orientation, drawn
+// from the paper's corner. False when there is nothing to paint or the device refuses.
+bool paint(const ReportDocument &document, QPagedPaintDevice &device, int fromPage = 0,
+           int toPage = 0);
+
+// The print dialog, then the document on the chosen printer. False when the user cancels.
+bool print(QWidget *parent, const ReportDocument &document);
+// The modal print preview, from which the user can also print.
+void preview(QWidget *parent, const ReportDocument &document);
+// The document as a PDF file; false when the file cannot be written.
+bool toPdf(const ReportDocument &document, const QString &path);
+
+// Tests only: prints and previews go to this function instead of a dialog.
+enum class Output { Print, Preview };
+using Handler = std::function<void(const ReportDocument &document, Output output)>;
+void setHandler(Handler handler);
+void resetHandler();
+
+} // namespace ReportPrinter

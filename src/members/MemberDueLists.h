@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/ListLines.h"
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QList>
+
+#include <optional>
+
+// The lists of memberships due (within their warning days or expired) and expired.
+namespace MemberDueLists {
+
+enum class Kind {
+    Due,     // the expiry minus the warning days is today or earlier
+    Expired, // today is later than the expiry
+};
+
+bool isDue(const QDate &expiry, int warningDays, const QDate &today);
+bool isExpired(const QDate &expiry, const QDate &today);
+
+// Whether the record belongs to the list on that day; no value when a field that the list
+// needs (the expiry, and for the due list the warning days) cannot be read.
+std::optional<bool> listed(Kind kind, QByteArrayView record, const QDate &today);
+
+struct Selection {
+    // The listed members as RigaElencoRedo lines with their record numbers, in file order.
+    QList<ListLine> lines;
+    // Records left out because their expiry or warning days could not be read.
+    int skipped = 0;
+    // False when the archive could not be opened or read to its end; the lines read
+    // before the failure are kept.
+    bool complete = true;
+};
+
+// Reads the whole members archive once.
+Selection select(Kind kind, const QDate &today);
+
+} // namespace MemberDueLists

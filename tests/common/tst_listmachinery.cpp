@@ -1,0 +1,213 @@
+// The list windows' plain machinery: find-next, the order of the rows, the count text and
+// the conversions the lists read dates and day counts with.
+#include "common/CercaSuccessivo.h"
+#include "common/Conversions.h"
+#include "common/FormatSettings.h"
+#include "common/ListLines.h"
+
+#include <QTest>
+
+class TestListMachinery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FormatSettings::applyProgramFormats(); }
+
+    void findNext_data();
+    void findNext();
+    void findNextWalksEveryMatchInTurn();
+    void findOnEmptyListKeepsLastKey();
+    void lastKeysAreKeptPerKind();
+
+    void sortFoldsAZAndKeepsEqualRowsInOrder();
+    void countText();
+
+    void strToDate_data();
+    void strToDate();
+    void strToInt_data();
+    void strToInt();
+};
+
+namespace {
+const QStringList Rows = {
+    QStringLiteral("Alfa Bianchi"),   // 0
+    QStringLiteral("Beta uno"),       // 1
+    QStringLiteral("città di Gamma"), // 2
+    QStringLiteral("BETA due"),       // 3
+    QStringLiteral("Delta È"),        // 4
+};
+
+FindResult find(const QStringList &rows, qsizetype selected, const QString &key, QString &lastKey) {
+    return CercaSuccessivo(
+        rows.size(), [&rows](qsizetype row) { return QStringView(rows[row]); }, selected, key,
+        lastKey);
+}
+} // namespace
+
+void TestListMachinery::findNext_data() {
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("lastKey");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("new key starts at the top") << 3 << ""
+                                               << "beta" << 1 << true;
+    QTest::newRow("new key tests the first row first") << 2 << "x"
+                                                       << "alfa" << 0 << true;
+    QTest::newRow("same key continues after the selection") << 1 << "beta"
+                                                            << "beta" << 3 << true;
+    QTest::newRow("same key wraps to the top") << 3 << "beta"
+                                               << "beta" << 1 << true;
+    QTest::newRow("continues after a row chosen by hand") << 0 << "beta"
+                                                          << "beta" << 1 << true;
+    QTest::newRow("one match stays selected") << 2 << "gamma"
+                                              << "gamma" << 2 << true;
+    QTest::newRow("A-Z case is the same key") << 1 << "beta"
+                                              << "BeTa" << 3 << true;
+    QTest::newRow("trailing blank is a new key") << 3 << "beta"
+                                                 << "beta " << 1 << true;
+    QTest::newRow("trailing blank must be found") << -1 << ""
+                                                  << "due " << 0 << false;
+    QTest::newRow("not found keeps the selection") << 2 << ""
+                                                   << "omega" << 2 << false;
+    QTest::newRow("not found selects the first row") << -1 << ""
+                                                     << "omega" << 0 << false;
+    QTest::newRow("empty key finds nothing") << 4 << ""
+                                             << "" << 4 << false;
+    QTest::newRow("accented capital not folded") << -1 << ""
+                                                 << "CITTÀ" << 0 << false;
+    QTest::newRow("accented lower case found as is") << -1 << ""
+                                                     << "città" << 2 << true;
+    QTest::newRow("È is not è") << -1 << ""
+                                << "delta è" << 0 << false;
+    // The journal report keeps its key between windows: a new window has no selection, the
+    // first row becomes selected and is examined last.
+    QTest::newRow("kept key, no selection") << -1 << "alfa"
+                                            << "alfa" << 0 << true;
+    QTest::newRow("kept key finds later rows first") << -1 << "a"
+                                                     << "a" << 1 << true;
+}
+
+void TestListMachinery::findNext() {
+    QFETCH(int, selected);
+    QFETCH(QString, lastKey);
+    QFETCH(QString, key);
+    QFETCH(int, expected);
+    QFETCH(bool, found);
+
+    const FindResult result = find(Rows, selected, key, lastKey);
+    QVERIFY(result.applicable);
+    QCOMPARE(result.selected, expected);
+    QCOMPARE(result.found, found);
+}
+
+void TestListMachinery::findNextWalksEveryMatchInTurn() {
+    // "be" occurs in rows 1 and 3 only ("Alfa Bianchi" holds "bi", not "be").
+    QString lastKey;
+    qsizetype selected = -1;
+    QList<qsizetype> visited;
+    for (int click = 0; click < 5; ++click) {
+        selected = find(Rows, selected, QStringLiteral("Be"), lastKey).selected;
+        visited << selected;
+    }
+    QCOMPARE(visited, QList<qsizetype>({1, 3, 1, 3, 1}));
+    // The key is kept with A-Z lower-cased and every other character as typed.
+    QCOMPARE(lastKey, QStringLiteral("be"));
+    find(Rows, selected, QStringLiteral("CITTÀ "), lastKey);
+    QCOMPARE(lastKey, QStringLiteral("cittÀ "));
+}
+
+void TestListMachinery::findOnEmptyListKeepsLastKey() {
+    QString lastKey = QStringLiteral("prima");
+    const FindResult result = find({}, -1, QStringLiteral("dopo"), lastKey);
+    QVERIFY(!result.applicable);
+    QCOMPARE(lastKey, QStringLiteral("prima"));
+}
+
+void TestListMachinery::lastKeysAreKeptPerKind() {
+    FindKeys::last(ListKind::Sospesi) = QStringLiteral("rossi");
+    FindKeys::last(ListKind::Ziziduze) = QStringLiteral("quota");
+    QCOMPARE(FindKeys::last(ListKind::Scadute), QString());
+    FindKeys::clear(ListKind::Sospesi);
+    QCOMPARE(FindKeys::last(ListKind::Sospesi), QString());
+    QCOMPARE(FindKeys::last(ListKind::Ziziduze), QStringLiteral("quota"));
+    FindKeys::clear(ListKind::Ziziduze);
+}
+
+void TestListMachinery::sortFoldsAZAndKeepsEqualRowsInOrder() {
+    QList<ListLine> lines = {
+        {QStringLiteral("rossi mario"), 1}, {QStringLiteral("Bianchi"), 2},
+        {QStringLiteral("ROSSI MARIO"), 3}, {QStringLiteral("Àlberto"), 4},
+        {QStringLiteral("rossi mario"), 5}, {QStringLiteral("bianchi"), 6},
+        {QStringLiteral(" Zeta"), 7},       {QStringLiteral("Rossi Maria"), 8},
+    };
+    ListLines::sort(lines);
+    QList<int> order;
+    for (const ListLine &line : lines)
+        order << line.record;
+    // A blank sorts before letters and an accented capital after z; rows that differ only
+    // in the case of A-Z keep their file order.
+    QCOMPARE(order, QList<int>({7, 2, 6, 8, 1, 3, 5, 4}));
+}
+
+void TestListMachinery::countText() {
+    QCOMPARE(ListLines::countText(0), QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    QCOMPARE(ListLines::countText(1), QStringLiteral("Il presente riepilogo contiene 1 schede."));
+    QCOMPARE(ListLines::countText(12345),
+             QStringLiteral("Il presente riepilogo contiene 12345 schede."));
+}
+
+void TestListMachinery::strToDate_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("calendar date") << "31/12/2014" << QDate(2014, 12, 31);
+    QTest::newRow("leap day") << "29/02/2016" << QDate(2016, 2, 29);
+    QTest::newRow("single digits") << "1/3/2016" << QDate(2016, 3, 1);
+    QTest::newRow("no leap day") << "29/02/2015" << QDate();
+    QTest::newRow("31 February") << "31/02/2014" << QDate();
+    QTest::newRow("blank before") << " 01/02/2014" << QDate();
+    QTest::newRow("two-digit year") << "01/02/14" << QDate();
+    QTest::newRow("dashes") << "01-02-2014" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void TestListMachinery::strToDate() {
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    const auto converted = Conversions::StrToDate(text);
+    QCOMPARE(converted.has_value(), date.isValid());
+    if (converted)
+        QCOMPARE(*converted, date);
+}
+
+void TestListMachinery::strToInt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << "30" << true << 30;
+    QTest::newRow("zero") << "0" << true << 0;
+    QTest::newRow("leading zeros") << "007" << true << 7;
+    QTest::newRow("signs") << "-5" << true << -5;
+    QTest::newRow("plus") << "+5" << true << 5;
+    QTest::newRow("leading blank") << " 5" << true << 5;
+    QTest::newRow("trailing blank") << "5 " << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("lone sign") << "-" << false << 0;
+    QTest::newRow("letters") << "3a" << false << 0;
+    QTest::newRow("too large") << "99999999999" << false << 0;
+    QTest::newRow("int minimum") << "-2147483648" << true << std::numeric_limits<int>::min();
+}
+
+void TestListMachinery::strToInt() {
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    const auto converted = Conversions::StrToInt(text);
+    QCOMPARE(converted.has_value(), ok);
+    if (converted)
+        QCOMPARE(*converted, value);
+}
+
+QTEST_MAIN(TestListMachinery)
+#include "tst_listmachinery.moc"

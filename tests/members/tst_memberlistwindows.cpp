@@ -1,0 +1,482 @@
+// The member search and the due and expired lists, driven through their controls.
+#include "support/TestSupport.h"
+
+#include "common/CercaSuccessivo.h"
+#include "common/Clock.h"
+#include "common/forms/DialogRunner.h"
+#include "common/forms/ListLinesView.h"
+#include "common/forms/ReportPrinter.h"
+#include "common/forms/ResultPanel.h"
+#include "dialogs/forms/DialogTargets.h"
+#include "members/MemberArchive.h"
+#include "members/RigaElencoRedo.h"
+#include "members/forms/MemberTargets.h"
+#include "members/forms/TfrmScadute.h"
+#include "members/forms/TfrmSospesi.h"
+#include "members/forms/TfrmTrovaAnagrafica.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString Empty =
+    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+TSchedaSocio member(const QString &name, const QString &expiry, const QString &days,
+                    const QString &card = QString()) {
+    TSchedaSocio socio;
+    socio.CognomeNome = name;
+    socio.DataSca = expiry;
+    socio.Preavviso = days;
+    socio.Tessera = card;
+    socio.Quota = QStringLiteral("25,00");
+    socio.CodFisc = QStringLiteral("RSSMRA80A01H501U");
+    socio.Recapito = QStringLiteral("06 1234567");
+    socio.Email = QStringLiteral("socio@example.org");
+    socio.PartitaIva = QStringLiteral("01234567890");
+    return socio;
+}
+
+// Members 1 to 5; today is fixed at 15/03/2024. Members 2 and 4 give the same line and
+// differ in the card number only.
+void writeFixture() {
+    MemberArchive::append(member(QStringLiteral("Verdi Giuseppe"), "31/12/2030", "30", "V-1"));
+    MemberArchive::append(member(QStringLiteral("Rossi Mario"), "01/03/2024", "10", "R-2"));
+    MemberArchive::append(member(QStringLiteral("Bianchi Anna"), "01/04/2024", "20", "B-3"));
+    MemberArchive::append(member(QStringLiteral("Rossi Mario"), "01/03/2024", "10", "R-4"));
+    MemberArchive::append(member(QStringLiteral("Neri Paolo"), "31/02/2024", "10", "N-5"));
+}
+
+struct Delivery {
+    QString tag;
+    QString card;
+    int number;
+};
+
+// Registers a function for each of the three tags that records what it receives.
+class TargetSpy {
+public:
+    TargetSpy() {
+        MemberTargets::setRecordTarget(
+            MemberTargets::Anagrafica, [this](const TSchedaSocio &record, int number) {
+                got << Delivery{MemberTargets::Anagrafica, record.Tessera, number};
+            });
+        MemberTargets::setPayerTarget([this](const TSchedaSocio &record) {
+            got << Delivery{MemberTargets::Pagatore, record.Tessera, 0};
+        });
+        MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &record) {
+            got << Delivery{MemberTargets::Beneficiario, record.Tessera, 0};
+        });
+    }
+    ~TargetSpy() { MemberTargets::clearAll(); }
+    QList<Delivery> got;
+};
+
+ListLinesView *listOf(QWidget *window) {
+    return child<ListLinesView>(window, QStringLiteral("lstRecords"));
+}
+
+void doubleClickRow(ListLinesView *list, int row) {
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void clickButton(QWidget *window, const char *name) {
+    QTest::mouseClick(child<QPushButton>(window, QLatin1String(name)), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestMemberListWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void searchWindowOpensOnItsFilters();
+    void searchListsMatchesWithCount();
+    void emptyArchiveAndFindOnEmptyList();
+    void searchFailureKeepsFilters();
+    void cercaFromKeyboardShowsNoWaitLabel();
+    void equalLinesLoadTheirOwnRecord();
+    void callerTagChoosesTheTarget_data();
+    void callerTagChoosesTheTarget();
+    void doubleClickWithoutSelectionOnlyCloses();
+    void findKeyStartsFreshAndReturnGoesToTrova();
+    void printHandsTheRowsInListOrder();
+    void memberFormOpensSearchThroughTheRunner();
+
+    void dueWindows_data();
+    void dueWindows();
+    void dueWindowWithUnreadableArchive();
+};
+
+void TestMemberListWindows::initTestCase() {
+    Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(11, 0)));
+}
+
+void TestMemberListWindows::cleanupTestCase() {
+    Clock::setFixed(QDateTime());
+}
+
+void TestMemberListWindows::cleanup() {
+    ReportPrinter::resetHandler();
+}
+
+void TestMemberListWindows::searchWindowOpensOnItsFilters() {
+    TempProgramFolder folder;
+    TfrmTrovaAnagrafica window(nullptr);
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral(" Trova Redo in archivio"));
+    QCOMPARE(window.size(), QSize(862, 560));
+    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
+    QVERIFY(!child<QWidget>(&window, QStringLiteral("panContainer"))->isVisible());
+    QVERIFY(child<QLabel>(&window, QStringLiteral("lblAttendere"))->isHidden());
+    QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtDipendente")));
+    // Return walks the ten filters in their order and wraps; it never searches.
+    const QStringList chain = {"txtDipendente", "txtCittadinanza", "txtLuogo",     "txtDataNasc",
+                               "txtCodFisc",    "txtPartitaIva",   "txtCitta",     "txtQualifiche",
+                               "txtFamiliari",  "txtNote",         "txtDipendente"};
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        auto *edit = child<QLineEdit>(&window, chain[i]);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(window.focusWidget()->objectName(), chain[i + 1]);
+    }
+    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
+}
+
+void TestMemberListWindows::searchListsMatchesWithCount() {
+    TempProgramFolder folder;
+    writeFixture();
+    TfrmTrovaAnagrafica window(nullptr);
+    window.show();
+    typeText(child<QLineEdit>(&window, QStringLiteral("txtDipendente")), QStringLiteral("O"));
+    // A filter of blanks is left out of the count.
+    typeText(child<QLineEdit>(&window, QStringLiteral("txtCitta")), QStringLiteral("  "));
+    clickButton(&window, "btnCerca");
+
+    QVERIFY(!child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
+    QVERIFY(child<QWidget>(&window, QStringLiteral("panContainer"))->isVisible());
+    QCOMPARE(child<QLabel>(&window, QStringLiteral("lblConta"))->text(), QStringLiteral("1"));
+    QCOMPARE(child<QLabel>(&window, QStringLiteral("lblTrovate"))->text(),
+             QStringLiteral("Il presente riepilogo contiene 3 schede."));
+    // In order of name: Neri, then the two Rossi in file order.
+    ListLinesView *list = listOf(&window);
+    QCOMPARE(list->texts(), QStringList({RigaElencoRedo(MemberArchive::read(5)),
+                                         RigaElencoRedo(MemberArchive::read(2)),
+                                         RigaElencoRedo(MemberArchive::read(4))}));
+    QCOMPARE(list->line(1).record, 2);
+    QCOMPARE(list->line(2).record, 4);
+    QCOMPARE(list->selectedRow(), -1);
+    QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtTrova")));
+}
+
+void TestMemberListWindows::emptyArchiveAndFindOnEmptyList() {
+    TempProgramFolder folder;
+    MessageSpy messages;
+    TfrmTrovaAnagrafica window(nullptr);
+    window.show();
+    clickButton(&window, "btnCerca");
+    QCOMPARE(child<QLabel>(&window, QStringLiteral("lblTrovate"))->text(),
+             QStringLiteral("Il presente riepilogo contiene 0 schede."));
+    QCOMPARE(QFileInfo(folder.file(QStringLiteral("Redo.pro"))).size(), 0);
+    typeText(child<QLineEdit>(&window, QStringLiteral("txtTrova")), QStringLiteral("rossi"));
+    clickButton(&window, "btnTrova");
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, Messages::Kind::Plain);
+    QCOMPARE(messages.shown[0].text, Empty);
+    // The key of a find that did not apply is not kept.
+    QCOMPARE(FindKeys::last(ListKind::TrovaAnagrafica), QString());
+}
+
+void TestMemberListWindows::searchFailureKeepsFilters() {
+    TempProgramFolder folder;
+    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Redo.pro"))));
+    MessageSpy messages;
+    TfrmTrovaAnagrafica window(nullptr);
+    window.show();
+    auto *name = child<QLineEdit>(&window, QStringLiteral("txtDipendente"));
+    typeText(name, QStringLiteral(" Rossi "));
+    auto *wait = child<QLabel>(&window, QStringLiteral("lblAttendere"));
+    bool waitShownDuringSearch = false;
+    messages.onShown = [&](const MessageSpy::Shown &) {
+        waitShownDuringSearch = wait->isVisible();
+    };
+    clickButton(&window, "btnCerca");
+
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, Messages::Kind::Plain);
+    QCOMPARE(messages.shown[0].text,
+             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                            "installazione del programma."));
+    QVERIFY(waitShownDuringSearch);
+    QVERIFY(wait->isVisible());
+    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
+    QVERIFY(!child<QWidget>(&window, QStringLiteral("panContainer"))->isVisible());
+    QCOMPARE(name->text(), QStringLiteral(" Rossi "));
+    QVERIFY(QFileInfo(folder.file(QStringLiteral("Redo.pro"))).isDir());
+    // "Cerca" again tries again; closing hides the wait label.
+    clickButton(&window, "btnCerca");
+    QCOMPARE(messages.shown.size(), 2);
+    clickButton(&window, "btnAnnulla");
+    QVERIFY(!window.isVisible());
+    QVERIFY(wait->isHidden());
+}
+
+void TestMemberListWindows::cercaFromKeyboardShowsNoWaitLabel() {
+    TempProgramFolder folder;
+    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Redo.pro"))));
+    MessageSpy messages;
+    TfrmTrovaAnagrafica window(nullptr);
+    window.show();
+    auto *cerca = child<QPushButton>(&window, QStringLiteral("btnCerca"));
+    cerca->setFocus();
+    QTest::keyClick(cerca, Qt::Key_Space);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(child<QLabel>(&window, QStringLiteral("lblAttendere"))->isHidden());
+}
+
+void TestMemberListWindows::equalLinesLoadTheirOwnRecord() {
+    TempProgramFolder folder;
+    writeFixture();
+    TargetSpy targets;
+    QCOMPARE(RigaElencoRedo(MemberArchive::read(2)), RigaElencoRedo(MemberArchive::read(4)));
+    for (int row : {0, 1}) {
+        TfrmTrovaAnagrafica window(nullptr);
+        DialogTargets::setCallerTag(&window, QStringLiteral("anagrafica"));
+        window.show();
+        typeText(child<QLineEdit>(&window, QStringLiteral("txtDipendente")),
+                 QStringLiteral("rossi"));
+        clickButton(&window, "btnCerca");
+        ListLinesView *list = listOf(&window);
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->line(0).text, list->line(1).text);
+        doubleClickRow(list, row);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(list->rowCount(), 0);
+    }
+    // Equal rows keep their file order, and each loads its own record.
+    QCOMPARE(targets.got.size(), 2);
+    QCOMPARE(targets.got[0].number, 2);
+    QCOMPARE(targets.got[0].card, QStringLiteral("R-2"));
+    QCOMPARE(targets.got[1].number, 4);
+    QCOMPARE(targets.got[1].card, QStringLiteral("R-4"));
+}
+
+void TestMemberListWindows::callerTagChoosesTheTarget_data() {
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("member form") << "anagrafica"
+                                 << "anagrafica";
+    QTest::newRow("payer") << "movimenti_pagatore"
+                           << "movimenti_pagatore";
+    QTest::newRow("beneficiary, trimmed") << " movimenti_beneficiario "
+                                          << "movimenti_beneficiario";
+    QTest::newRow("unknown tag") << "movimenti"
+                                 << "";
+    QTest::newRow("design text") << "lblMemory"
+                                 << "";
+}
+
+void TestMemberListWindows::callerTagChoosesTheTarget() {
+    QFETCH(QString, tag);
+    QFETCH(QString, target);
+    TempProgramFolder folder;
+    writeFixture();
+    TargetSpy targets;
+    MemberTargets::setRecordTarget(QStringLiteral("movimenti"), [&](const TSchedaSocio &, int) {
+        QFAIL("a tag the search does not know");
+    });
+    TfrmTrovaAnagrafica window(nullptr);
+    if (tag != QStringLiteral("lblMemory"))
+        DialogTargets::setCallerTag(&window, tag);
+    window.show();
+    typeText(child<QLineEdit>(&window, QStringLiteral("txtCittadinanza")), QStringLiteral("b-3"));
+    clickButton(&window, "btnCerca");
+    doubleClickRow(listOf(&window), 0);
+    QVERIFY(!window.isVisible());
+    if (target.isEmpty()) {
+        QVERIFY(targets.got.isEmpty());
+        return;
+    }
+    QCOMPARE(targets.got.size(), 1);
+    QCOMPARE(targets.got[0].tag, target);
+    QCOMPARE(targets.got[0].card, QStringLiteral("B-3"));
+    QCOMPARE(targets.got[0].number, target == MemberTargets::Anagrafica ? 3 : 0);
+}
+
+void TestMemberListWindows::doubleClickWithoutSelectionOnlyCloses() {
+    TempProgramFolder folder;
+    writeFixture();
+    TargetSpy targets;
+    TfrmSospesi window(nullptr);
+    window.show();
+    ListLinesView *list = listOf(&window);
+    QVERIFY(list->rowCount() > 0);
+    QCOMPARE(list->selectedRow(), -1);
+    // Below the last row.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       QPoint(20, list->viewport()->height() - 5));
+    QVERIFY(!window.isVisible());
+    QVERIFY(targets.got.isEmpty());
+}
+
+void TestMemberListWindows::findKeyStartsFreshAndReturnGoesToTrova() {
+    TempProgramFolder folder;
+    writeFixture();
+    MessageSpy messages;
+    FindKeys::last(ListKind::TrovaAnagrafica) = QStringLiteral("rossi");
+    TfrmTrovaAnagrafica window(nullptr);
+    window.show();
+    QCOMPARE(FindKeys::last(ListKind::TrovaAnagrafica), QString());
+    clickButton(&window, "btnCerca");
+    ListLinesView *list = listOf(&window);
+    // Bianchi, Neri, Rossi (2), Rossi (4), Verdi.
+    QCOMPARE(list->rowCount(), 5);
+    auto *key = child<QLineEdit>(&window, QStringLiteral("txtTrova"));
+    typeText(key, QStringLiteral("ROSSI"));
+    QTest::keyClick(key, Qt::Key_Return);
+    QCOMPARE(window.focusWidget(), child<QPushButton>(&window, QStringLiteral("btnTrova")));
+    QCOMPARE(list->selectedRow(), -1);
+    QList<int> records;
+    for (int click = 0; click < 3; ++click) {
+        clickButton(&window, "btnTrova");
+        records << list->selectedRecord();
+    }
+    QCOMPARE(records, QList<int>({2, 4, 2}));
+    QCOMPARE(FindKeys::last(ListKind::TrovaAnagrafica), QStringLiteral("rossi"));
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void TestMemberListWindows::printHandsTheRowsInListOrder() {
+    TempProgramFolder folder;
+    writeFixture();
+    QList<ReportDocument> printed;
+    ReportPrinter::setHandler([&](const ReportDocument &document, ReportPrinter::Output output) {
+        QCOMPARE(output, ReportPrinter::Output::Print);
+        printed << document;
+    });
+    TfrmTrovaAnagrafica window(nullptr);
+    window.show();
+    clickButton(&window, "btnCerca");
+    clickButton(&window, "btnStampa");
+    QCOMPARE(printed.size(), 1);
+    QStringList texts = printed[0].pages[0].texts();
+    QCOMPARE(texts.takeFirst(), QStringLiteral("Riepilogo Redo in archivio"));
+    QCOMPARE(texts.takeLast(), QStringLiteral("Stampa eseguita in data 15/03/2024"));
+    QCOMPARE(texts, listOf(&window)->texts());
+    QVERIFY(window.isVisible());
+}
+
+void TestMemberListWindows::memberFormOpensSearchThroughTheRunner() {
+    // What the member form's search button does, with the dialog taken in hand.
+    TempProgramFolder folder;
+    writeFixture();
+    TargetSpy targets;
+    DialogSpy dialogs([](QDialog *dialog) {
+        dialog->show();
+        clickButton(dialog, "btnCerca");
+        doubleClickRow(listOf(dialog), 0);
+    });
+    QWidget memberForm;
+    DialogRunner::run<TfrmTrovaAnagrafica>(&memberForm, [](TfrmTrovaAnagrafica &search) {
+        DialogTargets::setCallerTag(&search, MemberTargets::Anagrafica);
+    });
+    QCOMPARE(dialogs.classes, QStringList{QStringLiteral("TfrmTrovaAnagrafica")});
+    QCOMPARE(targets.got.size(), 1);
+    QCOMPARE(targets.got[0].card, QStringLiteral("B-3"));
+    QCOMPARE(targets.got[0].number, 3);
+}
+
+void TestMemberListWindows::dueWindows_data() {
+    QTest::addColumn<bool>("expiredList");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("records");
+
+    // 15/03/2024: Bianchi falls due on 12/03 (20 days before 01/04), the two Rossi expired
+    // on 01/03, Verdi is years away, and Neri's expiry is no date.
+    QTest::newRow("due") << false << " Riepilogo Redo con abbonamenti in scadenza o scaduti"
+                         << "Riepilogo Redo con abbonamenti in scadenza o scaduti"
+                         << QList<int>{3, 2, 4};
+    QTest::newRow("expired") << true << " Riepilogo Redo con abbonamenti scaduti"
+                             << "Riepilogo Redo con abbonamenti scaduti" << QList<int>{2, 4};
+}
+
+void TestMemberListWindows::dueWindows() {
+    QFETCH(bool, expiredList);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, records);
+
+    TempProgramFolder folder;
+    writeFixture();
+    TargetSpy targets;
+    MessageSpy messages;
+    QList<ReportDocument> printed;
+    ReportPrinter::setHandler(
+        [&](const ReportDocument &document, ReportPrinter::Output) { printed << document; });
+    const ListKind kind = expiredList ? ListKind::Scadute : ListKind::Sospesi;
+    FindKeys::last(kind) = QStringLiteral("old key");
+
+    std::unique_ptr<MemberDueWindow> window;
+    if (expiredList)
+        window = std::make_unique<TfrmScadute>(nullptr);
+    else
+        window = std::make_unique<TfrmSospesi>(nullptr);
+    window->show();
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), QSize(862, 560));
+    QCOMPARE(FindKeys::last(kind), QString());
+    QVERIFY(child<QLabel>(window.get(), QStringLiteral("lblTrovate"))->isHidden());
+
+    ListLinesView *list = listOf(window.get());
+    QList<int> listed;
+    for (qsizetype row = 0; row < list->rowCount(); ++row)
+        listed << list->line(row).record;
+    QCOMPARE(listed, records);
+    QCOMPARE(list->selectedRow(), -1);
+    QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(window->focusWidget(), child<QLineEdit>(window.get(), QStringLiteral("txtTrova")));
+
+    clickButton(window.get(), "btnStampa");
+    QCOMPARE(printed.size(), 1);
+    QCOMPARE(printed[0].pages[0].texts().first(), title);
+
+    // The second Rossi loads record 4, its own.
+    doubleClickRow(list, records.indexOf(4));
+    QVERIFY(!window->isVisible());
+    QCOMPARE(targets.got.size(), 1);
+    QCOMPARE(targets.got[0].tag, MemberTargets::Anagrafica);
+    QCOMPARE(targets.got[0].number, 4);
+    QCOMPARE(targets.got[0].card, QStringLiteral("R-4"));
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void TestMemberListWindows::dueWindowWithUnreadableArchive() {
+    TempProgramFolder folder;
+    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Redo.pro"))));
+    MessageSpy messages;
+    TfrmScadute window(nullptr);
+    window.show();
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(listOf(&window)->rowCount(), 0);
+    clickButton(&window, "btnTrova");
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].text, Empty);
+    clickButton(&window, "btnChiudi");
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestMemberListWindows)
+#include "tst_memberlistwindows.moc"
