@@ -16,7 +16,9 @@ inline const QString Anagrafica = QStringLiteral("anagrafica");
 inline const QString Pagatore = QStringLiteral("movimenti_pagatore");
 inline const QString Beneficiario = QStringLiteral("movimenti_beneficiario");
 
-// Receives the whole record and its number in the archive.
+// Receives the whole record and its number in the archive. The member form registers the
+// sequence that shows a record as its current one ("anagrafica"). An empty function takes
+// the tag's registration away, for a form that goes before the program ends.
 using RecordTarget = std::function<void(const TSchedaSocio &record, int recordNumber)>;
 void setRecordTarget(const QString &tag, RecordTarget target);
 
