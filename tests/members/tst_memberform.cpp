@@ -10,7 +10,10 @@
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
+#include "app/GuideTexts.h"
+#include "common/forms/ListLinesView.h"
 #include "members/forms/TfrmAnagrafica.h"
+#include <QPlainTextEdit>
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +65,8 @@ private slots:
     void photoFollowsTheRecord();
     void closingReturnsToStartMenu();
     void hintsAndMailButton();
+    void searchLoadsTheChosenMember();
+    void listAndGuideButtons();
 
 private:
     template <class T = QLineEdit> T *c(const char *name)
@@ -516,6 +521,56 @@ void TestMemberForm::hintsAndMailButton()
     click("btnEmail");
     QCOMPARE(opener.calls(2), QList<QStringList>({{QStringLiteral("mailto:socio@example.org")},
                                                   {QStringLiteral("mailto:")}}));
+}
+
+void TestMemberForm::searchLoadsTheChosenMember()
+{
+    TSchedaSocio rossiTrento = member(QStringLiteral("ROSSI Mario"));
+    TSchedaSocio rossiPerugia = member(QStringLiteral("Rossi Anna"));
+    rossiPerugia.Citta = QStringLiteral("Perugia");
+    rossiPerugia.Tessera = QStringLiteral("R-3");
+    writeArchive({member(QStringLiteral("Bianchi")), rossiTrento, rossiPerugia});
+    QImage own(20, 20, QImage::Format_RGB32);
+    own.fill(Qt::blue);
+    QVERIFY(FotoSocio::save(QStringLiteral("3"), own));
+
+    DialogSpy search([](QDialog *dialog) {
+        QCOMPARE(DialogTargets::callerTag(dialog), QStringLiteral("anagrafica"));
+        dialog->show();
+        typeText(child<QLineEdit>(dialog, QStringLiteral("txtDipendente")), QStringLiteral("ross"));
+        typeText(child<QLineEdit>(dialog, QStringLiteral("txtCitta")), QStringLiteral("perug"));
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnCerca")), Qt::LeftButton);
+        auto *list = child<ListLinesView>(dialog, QStringLiteral("lstRecords"));
+        QCOMPARE(list->rowCount(), 1);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(!dialog->isVisible());
+    });
+    click("btnTrova");
+    QCOMPARE(search.classes, QStringList({QStringLiteral("TfrmTrovaAnagrafica")}));
+    QCOMPARE(posizione(), QStringLiteral("3"));
+    QCOMPARE(frmAnagrafica->currentRecord(), rossiPerugia);
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(20, 20));
+    QVERIFY(messages->shown.isEmpty());
+}
+
+void TestMemberForm::listAndGuideButtons()
+{
+    QString guideText;
+    DialogSpy dialogs([&](QDialog *dialog) {
+        if (auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))) {
+            QCOMPARE(child<QLabel>(dialog, QStringLiteral("lblTitolo"))->text(),
+                     QStringLiteral("Applicazione Viridara Redo."));
+            guideText = text->toPlainText();
+        }
+    });
+    click("btnScadenze");
+    click("btnScaduti");
+    click("btnGuida");
+    QCOMPARE(dialogs.classes, QStringList({QStringLiteral("TfrmSospesi"), QStringLiteral("TfrmScadute"),
+                                           QStringLiteral("TfrmGuida")}));
+    QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 23);
+    QCOMPARE(guideText, QString(GuideTexts::memberGuideText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QTEST_MAIN(TestMemberForm)

@@ -22,6 +22,10 @@
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
+#include "members/forms/MemberTargets.h"
+#include "members/forms/TfrmScadute.h"
+#include "members/forms/TfrmSospesi.h"
+#include "members/forms/TfrmTrovaAnagrafica.h"
 
 #include <QPixmap>
 
@@ -64,6 +68,10 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
         return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
                                           {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
     });
+    MemberTargets::setRecordTarget(MemberTargets::Anagrafica,
+                                   [this](const TSchedaSocio &record, int number) {
+                                       showRecord(record, number);
+                                   });
 
     FormCreate();
 }
@@ -131,6 +139,9 @@ void TfrmAnagrafica::bindButtons()
     connect(ui->cmdAvanti, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdAvantiClick);
     connect(ui->cmdUltimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdUltimoClick);
     connect(ui->btnAllegati, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAllegatiClick);
+    connect(ui->btnTrova, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnTrovaClick);
+    connect(ui->btnScadenze, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadenzeClick);
+    connect(ui->btnScaduti, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadutiClick);
     connect(ui->btnGuida, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnGuidaClick);
     connect(ui->btnEmail, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEmailClick);
     connect(ui->delDataSca, &ClickableLabel::clicked, this, &TfrmAnagrafica::delDataScaClick);
@@ -459,6 +470,17 @@ void TfrmAnagrafica::btnAllegatiClick()
         attachments.loadFrom(DialogTargets::attachmentTarget(QStringLiteral("anagrafica")));
     });
 }
+
+void TfrmAnagrafica::btnTrovaClick()
+{
+    DialogRunner::run<TfrmTrovaAnagrafica>(this, [](TfrmTrovaAnagrafica &search) {
+        DialogTargets::setCallerTag(&search, MemberTargets::Anagrafica);
+    });
+}
+
+void TfrmAnagrafica::btnScadenzeClick() { DialogRunner::run<TfrmSospesi>(this); }
+
+void TfrmAnagrafica::btnScadutiClick() { DialogRunner::run<TfrmScadute>(this); }
 
 void TfrmAnagrafica::btnGuidaClick()
 {

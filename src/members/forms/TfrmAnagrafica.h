@@ -41,6 +41,9 @@ public:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void btnAllegatiClick();
+    void btnTrovaClick();
+    void btnScadenzeClick();
+    void btnScadutiClick();
     void btnGuidaClick();
     void btnEmailClick();
     void delDataScaClick();
