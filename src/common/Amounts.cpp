@@ -13,10 +13,6 @@ bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool isBlank(QChar c) {
-    return c.unicode() <= 32;
-}
-
 } // namespace
 
 double Rounder(double X, int D) {
@@ -27,13 +23,10 @@ double Rounder(double X, int D) {
     return static_cast<double>(shifted / factor);
 }
 
-std::optional<double> TextToFloat(const QString &text, QChar decimal) {
+std::optional<double> TextToFloat(const QString &typed, QChar decimal) {
+    const QString text = TrimProgram(typed);
     qsizetype i = 0;
-    qsizetype end = text.size();
-    while (i < end && isBlank(text[i]))
-        ++i;
-    while (end > i && isBlank(text[end - 1]))
-        --end;
+    const qsizetype end = text.size();
 
     // Rewritten in the C form for std::from_chars, which ignores the C library's locale.
     std::string c;
@@ -158,13 +151,10 @@ QString NormalizzaImporto(const QString &text, int decimals) {
     return CompletaDecimali(FloatToTextGeneral(Rounder(*value, decimals)));
 }
 
-std::optional<qint64> AmountToCents(const QString &text) {
+std::optional<qint64> AmountToCents(const QString &typed) {
+    const QString text = TrimProgram(typed);
     qsizetype i = 0;
-    qsizetype end = text.size();
-    while (i < end && isBlank(text[i]))
-        ++i;
-    while (end > i && isBlank(text[end - 1]))
-        --end;
+    const qsizetype end = text.size();
 
     bool negative = false;
     if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {

@@ -30,19 +30,7 @@ const QString notConfirmed = QStringLiteral(
     "reinserire entrambi i valori.");
 const QString changed = QStringLiteral("Modifica della password completata con successo.");
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
-void writeAll(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
 
 QByteArray storeOf(const QString &password)
 {
@@ -101,7 +89,7 @@ void TestPasswordForms::init()
     folder = std::make_unique<TempProgramFolder>();
     messages = std::make_unique<MessageSpy>();
     terminate = std::make_unique<TerminateSpy>();
-    writeAll(folder->file(QStringLiteral("unins000.dll")), storeOf(QStringLiteral("BENVENUTOADMIN")));
+    writeBytes(folder->file(QStringLiteral("unins000.dll")), storeOf(QStringLiteral("BENVENUTOADMIN")));
     showPasswordForm();
 }
 
@@ -203,9 +191,9 @@ void TestPasswordForms::storeProblemsOnAccess()
     const QString store = folder->file(QStringLiteral("unins000.dll"));
     QFile::remove(store);
     if (problem == QLatin1String("nokey"))
-        writeAll(store, "[Altro]\r\nValore=" + TCrypt::Encripta(QStringLiteral("X")).toLatin1());
+        writeBytes(store, "[Altro]\r\nValore=" + TCrypt::Encripta(QStringLiteral("X")).toLatin1());
     else if (problem == QLatin1String("damaged"))
-        writeAll(store, "[accesso]\r\nvalore=4A 1B\r\n");
+        writeBytes(store, "[accesso]\r\nvalore=4A 1B\r\n");
     else if (problem == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(store));
 
@@ -241,11 +229,11 @@ void TestPasswordForms::okFollowsTheTrimmedText()
 void TestPasswordForms::exitEndsWithoutTouchingTheStore()
 {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
-    const QByteArray before = readAll(store);
+    const QByteArray before = fileBytes(store);
     QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("cmdEsci")), Qt::LeftButton);
     QCOMPARE(terminate->count, 1);
     QVERIFY(!frmPassword->isVisible());
-    QCOMPARE(readAll(store), before);
+    QCOMPARE(fileBytes(store), before);
     QVERIFY(messages->shown.isEmpty());
 }
 
@@ -259,11 +247,11 @@ void TestPasswordForms::installedStoreOpensWithInitialPassword()
     QCOMPARE(QProcess::execute(tool, {folder->path()}), 0);
     QVERIFY(QFile::exists(folder->file(QStringLiteral("Guida.pdf"))));
     // It never replaces a store that is there: the user's own password stays.
-    const QByteArray installed = readAll(store);
-    writeAll(store, storeOf(QStringLiteral("MIA")));
+    const QByteArray installed = fileBytes(store);
+    writeBytes(store, storeOf(QStringLiteral("MIA")));
     QCOMPARE(QProcess::execute(tool, {folder->path()}), 0);
-    QCOMPARE(readAll(store), storeOf(QStringLiteral("MIA")));
-    writeAll(store, installed);
+    QCOMPARE(fileBytes(store), storeOf(QStringLiteral("MIA")));
+    writeBytes(store, installed);
 
     submit(QStringLiteral("benvenutoadmin"));
     QVERIFY(messages->shown.isEmpty());
@@ -274,7 +262,7 @@ void TestPasswordForms::changeWritesTheStoreAndAppliesNextTime()
 {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
     // Other sections and keys stay; comments and blank lines go.
-    writeAll(store, "; installazione\r\n[Generale]\r\nLingua=IT\r\n\r\n[ACCESSO]\r\nVALORE=" +
+    writeBytes(store, "; installazione\r\n[Generale]\r\nLingua=IT\r\n\r\n[ACCESSO]\r\nVALORE=" +
                         TCrypt::Encripta(QStringLiteral("BENVENUTOADMIN")).toLatin1() +
                         "\r\nAltro=1\r\n");
     openChangeForm();
@@ -285,7 +273,7 @@ void TestPasswordForms::changeWritesTheStoreAndAppliesNextTime()
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Plain);
     QCOMPARE(messages->shown[0].text, changed);
-    QCOMPARE(readAll(store), "[Generale]\r\nLingua=IT\r\n[ACCESSO]\r\nValore=" +
+    QCOMPARE(fileBytes(store), "[Generale]\r\nLingua=IT\r\n[ACCESSO]\r\nValore=" +
                                  TCrypt::Encripta(QStringLiteral("NUOVA CHIAVE")).toLatin1() +
                                  "\r\nAltro=1\r\n");
     // Back on the password window, empty and ready.
@@ -326,7 +314,7 @@ void TestPasswordForms::changeRefusals()
     QFETCH(QString, message);
     QFETCH(QString, focus);
     const QString store = folder->file(QStringLiteral("unins000.dll"));
-    const QByteArray before = readAll(store);
+    const QByteArray before = fileBytes(store);
     openChangeForm();
     fillChange(old, fresh, confirmation);
     QTest::mouseClick(child<QPushButton>(frmCambiaPassword, QStringLiteral("cmdOK")),
@@ -337,7 +325,7 @@ void TestPasswordForms::changeRefusals()
         QVERIFY(messages->shown[0].text.contains(QLatin1String("255")));
     else
         QCOMPARE(messages->shown[0].text, message);
-    QCOMPARE(readAll(store), before);
+    QCOMPARE(fileBytes(store), before);
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(QApplication::focusWidget(), edit(frmCambiaPassword, qPrintable(focus)));
     // The refused field is emptied; the others keep their text.
@@ -359,7 +347,7 @@ void TestPasswordForms::changeRefusals()
 void TestPasswordForms::failedWriteKeepsOldPassword()
 {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
-    const QByteArray before = readAll(store);
+    const QByteArray before = fileBytes(store);
     openChangeForm();
     fillChange(QStringLiteral("benvenutoadmin"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     SafeWrite::setFailWrites(true);
@@ -368,7 +356,7 @@ void TestPasswordForms::failedWriteKeepsOldPassword()
     SafeWrite::setFailWrites(false);
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].text, changeFailure);
-    QCOMPARE(readAll(store), before);
+    QCOMPARE(fileBytes(store), before);
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(edit(frmCambiaPassword, "txtPasswordNew")->text(), QStringLiteral("nuova"));
 
@@ -381,13 +369,13 @@ void TestPasswordForms::failedWriteKeepsOldPassword()
 void TestPasswordForms::changeWithDamagedOrMissingStore()
 {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
-    writeAll(store, "[Accesso]\r\nValore=XYZ1\r\n");
+    writeBytes(store, "[Accesso]\r\nValore=XYZ1\r\n");
     openChangeForm();
     fillChange(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"));
     QTest::mouseClick(child<QPushButton>(frmCambiaPassword, QStringLiteral("cmdOK")),
                       Qt::LeftButton);
     QCOMPARE(messages->shown.last().text, changeFailure);
-    QCOMPARE(readAll(store), QByteArray("[Accesso]\r\nValore=XYZ1\r\n"));
+    QCOMPARE(fileBytes(store), QByteArray("[Accesso]\r\nValore=XYZ1\r\n"));
 
     // Without a store no old password is right, and nothing is created.
     QFile::remove(store);

@@ -1,3 +1,5 @@
+#include "support/TestSupport.h"
+
 #include "app/GuideTexts.h"
 #include "app/Manual.h"
 
@@ -22,10 +24,6 @@ private:
 
 namespace {
 
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -37,7 +35,7 @@ void TestManual::writesAPdfOfSeveralPages() {
         old.write("an older manual");
     }
     QVERIFY(writeManual(path));
-    const QByteArray pdf = readAll(path);
+    const QByteArray pdf = fileBytes(path);
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));

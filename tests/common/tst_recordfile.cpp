@@ -1,3 +1,5 @@
+#include "support/TestSupport.h"
+
 #include "common/FixedRecordFile.h"
 #include "common/RecordCodec.h"
 
@@ -10,18 +12,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Record k of size n: every byte tells its record, so a misplaced write shows.
 QByteArray recordOf(int k, int size) {

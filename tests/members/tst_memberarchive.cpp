@@ -1,3 +1,5 @@
+#include "support/TestSupport.h"
+
 #include "common/ProgramFolder.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
@@ -11,18 +13,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // A member whose every field holds a different text, tagged with k, each short enough for
 // its field (the two-character province holds the tag alone).

@@ -36,12 +36,6 @@ TSchedaSocio member(const QString &name)
     return record;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 } // namespace
 
 class TestMemberForm : public QObject

@@ -85,6 +85,10 @@ private:
     QTemporaryDir dir;
 };
 
+// A file's whole content (empty when it cannot be read), and a file written whole.
+QByteArray fileBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &bytes);
+
 // Types the text into the widget one key at a time, any character included (QTest's own
 // keyClicks takes ASCII only).
 void typeText(QWidget *widget, const QString &text);
