@@ -27,16 +27,18 @@ struct Section {
     QList<Entry> entries;
 };
 
-bool sameName(const QString &a, const QString &b) { return CompareAZ(a, b) == 0; }
+bool sameName(const QString &a, const QString &b) {
+    return CompareAZ(a, b) == 0;
+}
 
 // Latin-1 keeps every byte of the file as it is, whatever encoding its other lines use.
-QList<Section> parse(const QByteArray &store)
-{
+QList<Section> parse(const QByteArray &store) {
     QList<Section> sections;
     const QList<QByteArray> lines = store.split('\n');
     for (const QByteArray &rawLine : lines) {
         const QString line = TrimProgram(QString::fromLatin1(rawLine));
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             sections.append({TrimProgram(line.mid(1, line.size() - 2)), {}});
@@ -54,8 +56,7 @@ QList<Section> parse(const QByteArray &store)
     return sections;
 }
 
-QByteArray write(const QList<Section> &sections)
-{
+QByteArray write(const QList<Section> &sections) {
     QByteArray out;
     for (const Section &section : sections) {
         out += '[' + section.name.toLatin1() + ']' + lineEnd;
@@ -69,8 +70,7 @@ QByteArray write(const QList<Section> &sections)
     return out;
 }
 
-QByteArray readStore(bool *exists)
-{
+QByteArray readStore(bool *exists) {
     const QString file = PasswordStore::path();
     *exists = QFileInfo::exists(file);
     if (!*exists)
@@ -88,10 +88,11 @@ QByteArray readStore(bool *exists)
 
 namespace PasswordStore {
 
-QString path() { return ProgramFolder::file(QStringLiteral("unins000.dll")); }
+QString path() {
+    return ProgramFolder::file(QStringLiteral("unins000.dll"));
+}
 
-QString valueIn(const QByteArray &store)
-{
+QString valueIn(const QByteArray &store) {
     for (const Section &section : parse(store)) {
         if (!sameName(section.name, sectionName))
             continue;
@@ -103,8 +104,7 @@ QString valueIn(const QByteArray &store)
     return QString();
 }
 
-QByteArray withValue(const QByteArray &store, const QString &value)
-{
+QByteArray withValue(const QByteArray &store, const QString &value) {
     QList<Section> sections = parse(store);
     auto section = std::find_if(sections.begin(), sections.end(),
                                 [](const Section &s) { return sameName(s.name, sectionName); });
@@ -122,15 +122,13 @@ QByteArray withValue(const QByteArray &store, const QString &value)
     return write(sections);
 }
 
-QString readValue()
-{
+QString readValue() {
     bool exists = false;
     const QByteArray store = readStore(&exists);
     return exists ? valueIn(store) : QString();
 }
 
-void writeValue(const QString &value)
-{
+void writeValue(const QString &value) {
     bool exists = false;
     const QByteArray store = readStore(&exists);
     if (!exists)

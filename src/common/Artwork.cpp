@@ -1290,8 +1290,8 @@ void drawCalendar(QPainter &p, const QRectF &rect, bool crossed) {
     p.setPen(Qt::NoPen);
     p.setBrush(crossed ? Colour::crimson : Colour::blue);
     p.drawRoundedRect(QRectF(rect.left(), rect.top(), rect.width(), rect.height() * 0.28), r, r);
-    p.drawRect(QRectF(rect.left(), rect.top() + rect.height() * 0.14, rect.width(),
-                      rect.height() * 0.14));
+    p.drawRect(
+        QRectF(rect.left(), rect.top() + rect.height() * 0.14, rect.width(), rect.height() * 0.14));
     // Days as small squares
     p.setBrush(Colour::line);
     const qreal cell = rect.width() / 5;

@@ -1,8 +1,7 @@
 #include "common/Clock.h"
 
 namespace {
-QDateTime &fixedMoment()
-{
+QDateTime &fixedMoment() {
     static QDateTime moment;
     return moment;
 }
@@ -10,10 +9,16 @@ QDateTime &fixedMoment()
 
 namespace Clock {
 
-QDateTime now() { return fixedMoment().isValid() ? fixedMoment() : QDateTime::currentDateTime(); }
+QDateTime now() {
+    return fixedMoment().isValid() ? fixedMoment() : QDateTime::currentDateTime();
+}
 
-QDate today() { return now().date(); }
+QDate today() {
+    return now().date();
+}
 
-void setFixed(const QDateTime &moment) { fixedMoment() = moment; }
+void setFixed(const QDateTime &moment) {
+    fixedMoment() = moment;
+}
 
 } // namespace Clock

@@ -9,16 +9,14 @@ struct Settings {
     QChar decimal;
 };
 
-Settings systemSettings()
-{
+Settings systemSettings() {
     const QLocale system = QLocale::system();
     QString decimal = system.decimalPoint();
     return {system.dateFormat(QLocale::ShortFormat),
             decimal.isEmpty() ? QLatin1Char('.') : decimal.at(0)};
 }
 
-Settings &current()
-{
+Settings &current() {
     static Settings settings = systemSettings();
     return settings;
 }
@@ -26,20 +24,29 @@ Settings &current()
 
 namespace FormatSettings {
 
-QString shortDateFormat() { return current().dateFormat; }
+QString shortDateFormat() {
+    return current().dateFormat;
+}
 
-QChar decimalSeparator() { return current().decimal; }
+QChar decimalSeparator() {
+    return current().decimal;
+}
 
-void applyProgramFormats()
-{
+void applyProgramFormats() {
     current().dateFormat = QStringLiteral("dd/MM/yyyy");
     current().decimal = QLatin1Char(',');
 }
 
-void resetToSystem() { current() = systemSettings(); }
+void resetToSystem() {
+    current() = systemSettings();
+}
 
-QString formatDate(const QDate &date) { return date.toString(shortDateFormat()); }
+QString formatDate(const QDate &date) {
+    return date.toString(shortDateFormat());
+}
 
-QString formatLongTime(const QTime &time) { return time.toString(QStringLiteral("hh:mm:ss")); }
+QString formatLongTime(const QTime &time) {
+    return time.toString(QStringLiteral("hh:mm:ss"));
+}
 
 } // namespace FormatSettings

@@ -4,14 +4,12 @@
 #include <QDir>
 
 namespace {
-QString &overrideFolder()
-{
+QString &overrideFolder() {
     static QString folder;
     return folder;
 }
 
-QString withSeparator(QString folder)
-{
+QString withSeparator(QString folder) {
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
@@ -20,15 +18,18 @@ QString withSeparator(QString folder)
 
 namespace ProgramFolder {
 
-QString path()
-{
+QString path() {
     if (!overrideFolder().isEmpty())
         return withSeparator(overrideFolder());
     return withSeparator(QCoreApplication::applicationDirPath());
 }
 
-QString file(const QString &name) { return path() + name; }
+QString file(const QString &name) {
+    return path() + name;
+}
 
-void setOverride(const QString &folder) { overrideFolder() = QDir::fromNativeSeparators(folder); }
+void setOverride(const QString &folder) {
+    overrideFolder() = QDir::fromNativeSeparators(folder);
+}
 
 } // namespace ProgramFolder

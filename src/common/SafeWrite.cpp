@@ -3,8 +3,7 @@
 #include <QSaveFile>
 
 namespace {
-bool &failWrites()
-{
+bool &failWrites() {
     static bool fail = false;
     return fail;
 }
@@ -12,8 +11,7 @@ bool &failWrites()
 
 namespace SafeWrite {
 
-bool writeFile(const QString &path, const QByteArray &data, QString *error)
-{
+bool writeFile(const QString &path, const QByteArray &data, QString *error) {
     auto fail = [error](const QString &reason) {
         if (error)
             *error = reason;
@@ -37,6 +35,8 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error)
     return true;
 }
 
-void setFailWrites(bool fail) { failWrites() = fail; }
+void setFailWrites(bool fail) {
+    failWrites() = fail;
+}
 
 } // namespace SafeWrite

@@ -4,8 +4,7 @@
 
 // Hands a file, a mail link or a web link to the desktop's opener, which starts the
 // application that the user has chosen for it. Nothing is reported back.
-class TMisc
-{
+class TMisc {
 public:
     // word: a text enclosed in double quotes (file paths, mail links) or a bare web link.
     // What lies inside the quotes reaches the opener as one argument, unchanged; no shell

@@ -10,20 +10,17 @@
 
 namespace FotoSocio {
 
-QString path(const QString &recordNumber)
-{
+QString path(const QString &recordNumber) {
     return ProgramFolder::file(recordNumber + QStringLiteral(".jpg"));
 }
 
-QImage load(const QString &recordNumber)
-{
+QImage load(const QString &recordNumber) {
     QImageReader reader(path(recordNumber));
     reader.setAutoTransform(true);
     return reader.read();
 }
 
-bool save(const QString &recordNumber, const QImage &picture)
-{
+bool save(const QString &recordNumber, const QImage &picture) {
     if (picture.isNull())
         return false;
     QByteArray jpeg;

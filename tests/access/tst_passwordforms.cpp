@@ -30,16 +30,12 @@ const QString notConfirmed = QStringLiteral(
     "reinserire entrambi i valori.");
 const QString changed = QStringLiteral("Modifica della password completata con successo.");
 
-
-
-QByteArray storeOf(const QString &password)
-{
+QByteArray storeOf(const QString &password) {
     return "[Accesso]\r\nValore=" + TCrypt::Encripta(password).toLatin1() + "\r\n";
 }
 } // namespace
 
-class TestPasswordForms : public QObject
-{
+class TestPasswordForms : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,8 +60,7 @@ private slots:
     void returnMovesInARingAndCloseReturns();
 
 private:
-    QLineEdit *edit(QWidget *form, const char *name)
-    {
+    QLineEdit *edit(QWidget *form, const char *name) {
         return child<QLineEdit>(form, QLatin1String(name));
     }
     void showPasswordForm();
@@ -78,23 +73,21 @@ private:
     std::unique_ptr<TerminateSpy> terminate;
 };
 
-void TestPasswordForms::initTestCase()
-{
+void TestPasswordForms::initTestCase() {
     Startup::prepareApplication(*qApp);
     Startup::createForms();
 }
 
-void TestPasswordForms::init()
-{
+void TestPasswordForms::init() {
     folder = std::make_unique<TempProgramFolder>();
     messages = std::make_unique<MessageSpy>();
     terminate = std::make_unique<TerminateSpy>();
-    writeBytes(folder->file(QStringLiteral("unins000.dll")), storeOf(QStringLiteral("BENVENUTOADMIN")));
+    writeBytes(folder->file(QStringLiteral("unins000.dll")),
+               storeOf(QStringLiteral("BENVENUTOADMIN")));
     showPasswordForm();
 }
 
-void TestPasswordForms::cleanup()
-{
+void TestPasswordForms::cleanup() {
     SafeWrite::setFailWrites(false);
     frmAvvio->hide();
     frmCambiaPassword->hide();
@@ -104,23 +97,20 @@ void TestPasswordForms::cleanup()
     folder.reset();
 }
 
-void TestPasswordForms::showPasswordForm()
-{
+void TestPasswordForms::showPasswordForm() {
     frmPassword->showEmpty();
     QApplication::setActiveWindow(frmPassword);
     QVERIFY(QTest::qWaitForWindowActive(frmPassword));
     QTRY_COMPARE(QApplication::focusWidget(), edit(frmPassword, "txtPassword"));
 }
 
-void TestPasswordForms::submit(const QString &password)
-{
+void TestPasswordForms::submit(const QString &password) {
     QLineEdit *txt = edit(frmPassword, "txtPassword");
     txt->setText(password);
     QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("cmdOK")), Qt::LeftButton);
 }
 
-void TestPasswordForms::openChangeForm()
-{
+void TestPasswordForms::openChangeForm() {
     QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("btnCambiaPassword")),
                       Qt::LeftButton);
     QVERIFY(frmCambiaPassword->isVisible());
@@ -131,23 +121,20 @@ void TestPasswordForms::openChangeForm()
 }
 
 void TestPasswordForms::fillChange(const QString &old, const QString &fresh,
-                                   const QString &confirmation)
-{
+                                   const QString &confirmation) {
     edit(frmCambiaPassword, "txtPasswordOld")->setText(old);
     edit(frmCambiaPassword, "txtPasswordNew")->setText(fresh);
     edit(frmCambiaPassword, "txtConferma")->setText(confirmation);
 }
 
-void TestPasswordForms::initialPasswordOpensStartMenu_data()
-{
+void TestPasswordForms::initialPasswordOpensStartMenu_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("lower case") << "benvenutoadmin";
     QTest::newRow("capitals") << "BENVENUTOADMIN";
     QTest::newRow("mixed with blanks around") << "  BenvenutoAdmin \t";
 }
 
-void TestPasswordForms::initialPasswordOpensStartMenu()
-{
+void TestPasswordForms::initialPasswordOpensStartMenu() {
     QFETCH(QString, typed);
     QLineEdit *txt = edit(frmPassword, "txtPassword");
     typeText(txt, typed);
@@ -158,8 +145,7 @@ void TestPasswordForms::initialPasswordOpensStartMenu()
     QVERIFY(!frmPassword->isVisible());
 }
 
-void TestPasswordForms::wrongPasswordEmptiesTheEdit()
-{
+void TestPasswordForms::wrongPasswordEmptiesTheEdit() {
     submit(QStringLiteral("benvenuto"));
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Warning);
@@ -172,19 +158,18 @@ void TestPasswordForms::wrongPasswordEmptiesTheEdit()
     QVERIFY(!frmAvvio->isVisible());
 }
 
-void TestPasswordForms::storeProblemsOnAccess_data()
-{
+void TestPasswordForms::storeProblemsOnAccess_data() {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("kind");
     QTest::newRow("missing store") << "missing" << wrongPassword << int(Messages::Kind::Warning);
     QTest::newRow("missing key") << "nokey" << wrongPassword << int(Messages::Kind::Warning);
-    QTest::newRow("value not hexadecimal") << "damaged" << readFailure << int(Messages::Kind::Plain);
+    QTest::newRow("value not hexadecimal")
+        << "damaged" << readFailure << int(Messages::Kind::Plain);
     QTest::newRow("store unreadable") << "folder" << readFailure << int(Messages::Kind::Plain);
 }
 
-void TestPasswordForms::storeProblemsOnAccess()
-{
+void TestPasswordForms::storeProblemsOnAccess() {
     QFETCH(QString, problem);
     QFETCH(QString, message);
     QFETCH(int, kind);
@@ -210,8 +195,7 @@ void TestPasswordForms::storeProblemsOnAccess()
         QVERIFY(!QFile::exists(store));
 }
 
-void TestPasswordForms::okFollowsTheTrimmedText()
-{
+void TestPasswordForms::okFollowsTheTrimmedText() {
     QLineEdit *txt = edit(frmPassword, "txtPassword");
     auto *ok = child<QPushButton>(frmPassword, QStringLiteral("cmdOK"));
     QVERIFY(!ok->isEnabled());
@@ -226,8 +210,7 @@ void TestPasswordForms::okFollowsTheTrimmedText()
     QVERIFY(!ok->isEnabled());
 }
 
-void TestPasswordForms::exitEndsWithoutTouchingTheStore()
-{
+void TestPasswordForms::exitEndsWithoutTouchingTheStore() {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
     const QByteArray before = fileBytes(store);
     QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("cmdEsci")), Qt::LeftButton);
@@ -237,8 +220,7 @@ void TestPasswordForms::exitEndsWithoutTouchingTheStore()
     QVERIFY(messages->shown.isEmpty());
 }
 
-void TestPasswordForms::installedStoreOpensWithInitialPassword()
-{
+void TestPasswordForms::installedStoreOpensWithInitialPassword() {
     // The store that the build puts in the program folder, made by the set-up tool.
     const QString tool = qEnvironmentVariable("TARVELLO_SETUP_TOOL");
     QVERIFY2(QFile::exists(tool), "the set-up tool is built with the program");
@@ -258,13 +240,12 @@ void TestPasswordForms::installedStoreOpensWithInitialPassword()
     QVERIFY(frmAvvio->isVisible());
 }
 
-void TestPasswordForms::changeWritesTheStoreAndAppliesNextTime()
-{
+void TestPasswordForms::changeWritesTheStoreAndAppliesNextTime() {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
     // Other sections and keys stay; comments and blank lines go.
     writeBytes(store, "; installazione\r\n[Generale]\r\nLingua=IT\r\n\r\n[ACCESSO]\r\nVALORE=" +
-                        TCrypt::Encripta(QStringLiteral("BENVENUTOADMIN")).toLatin1() +
-                        "\r\nAltro=1\r\n");
+                          TCrypt::Encripta(QStringLiteral("BENVENUTOADMIN")).toLatin1() +
+                          "\r\nAltro=1\r\n");
     openChangeForm();
     fillChange(QStringLiteral(" benvenutoadmin "), QStringLiteral("Nuova chiave"),
                QStringLiteral("Nuova chiave"));
@@ -274,8 +255,8 @@ void TestPasswordForms::changeWritesTheStoreAndAppliesNextTime()
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Plain);
     QCOMPARE(messages->shown[0].text, changed);
     QCOMPARE(fileBytes(store), "[Generale]\r\nLingua=IT\r\n[ACCESSO]\r\nValore=" +
-                                 TCrypt::Encripta(QStringLiteral("NUOVA CHIAVE")).toLatin1() +
-                                 "\r\nAltro=1\r\n");
+                                   TCrypt::Encripta(QStringLiteral("NUOVA CHIAVE")).toLatin1() +
+                                   "\r\nAltro=1\r\n");
     // Back on the password window, empty and ready.
     QVERIFY(!frmCambiaPassword->isVisible());
     QVERIFY(frmPassword->isVisible());
@@ -288,26 +269,27 @@ void TestPasswordForms::changeWritesTheStoreAndAppliesNextTime()
     QVERIFY(frmAvvio->isVisible());
 }
 
-void TestPasswordForms::changeRefusals_data()
-{
+void TestPasswordForms::changeRefusals_data() {
     QTest::addColumn<QString>("old");
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("old password wrong") << "benvenuto" << "abc" << "abc" << oldWrong
-                                        << "txtPasswordOld";
-    QTest::newRow("confirmation differs in case")
-        << "benvenutoadmin" << "abc" << "ABC" << notConfirmed << "txtPasswordNew";
+    QTest::newRow("old password wrong") << "benvenuto"
+                                        << "abc"
+                                        << "abc" << oldWrong << "txtPasswordOld";
+    QTest::newRow("confirmation differs in case") << "benvenutoadmin"
+                                                  << "abc"
+                                                  << "ABC" << notConfirmed << "txtPasswordNew";
     QTest::newRow("too long for the cipher")
         << "benvenutoadmin" << QString(256, QLatin1Char('x')) << QString(256, QLatin1Char('x'))
         << QString() << "txtPasswordNew";
-    QTest::newRow("character the cipher cannot keep")
-        << "benvenutoadmin" << "cassa€" << "cassa€" << QString() << "txtPasswordNew";
+    QTest::newRow("character the cipher cannot keep") << "benvenutoadmin"
+                                                      << "cassa€"
+                                                      << "cassa€" << QString() << "txtPasswordNew";
 }
 
-void TestPasswordForms::changeRefusals()
-{
+void TestPasswordForms::changeRefusals() {
     QFETCH(QString, old);
     QFETCH(QString, fresh);
     QFETCH(QString, confirmation);
@@ -344,8 +326,7 @@ void TestPasswordForms::changeRefusals()
     QVERIFY(!child<QPushButton>(frmCambiaPassword, QStringLiteral("cmdOK"))->isEnabled());
 }
 
-void TestPasswordForms::failedWriteKeepsOldPassword()
-{
+void TestPasswordForms::failedWriteKeepsOldPassword() {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
     const QByteArray before = fileBytes(store);
     openChangeForm();
@@ -366,8 +347,7 @@ void TestPasswordForms::failedWriteKeepsOldPassword()
     QVERIFY(frmAvvio->isVisible());
 }
 
-void TestPasswordForms::changeWithDamagedOrMissingStore()
-{
+void TestPasswordForms::changeWithDamagedOrMissingStore() {
     const QString store = folder->file(QStringLiteral("unins000.dll"));
     writeBytes(store, "[Accesso]\r\nValore=XYZ1\r\n");
     openChangeForm();
@@ -385,8 +365,7 @@ void TestPasswordForms::changeWithDamagedOrMissingStore()
     QVERIFY(!QFile::exists(store));
 }
 
-void TestPasswordForms::returnMovesInARingAndCloseReturns()
-{
+void TestPasswordForms::returnMovesInARingAndCloseReturns() {
     openChangeForm();
     QLineEdit *oldEdit = edit(frmCambiaPassword, "txtPasswordOld");
     QLineEdit *newEdit = edit(frmCambiaPassword, "txtPasswordNew");

@@ -22,10 +22,7 @@ private:
     QTemporaryDir folder;
 };
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void TestManual::writesAPdfOfSeveralPages() {
     const QString path = folder.filePath(QStringLiteral("Guida.pdf"));

@@ -1,9 +1,9 @@
 // The start-up sequence, the start menu and the ways the program ends.
 #include "support/TestSupport.h"
 
+#include "access/forms/TfrmPassword.h"
 #include "app/GuideTexts.h"
 #include "app/Publisher.h"
-#include "access/forms/TfrmPassword.h"
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
 #include "common/FormatSettings.h"
@@ -15,8 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-class TestStartMenu : public QObject
-{
+class TestStartMenu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,8 +32,7 @@ private:
     void click(const QString &name);
 };
 
-void TestStartMenu::initTestCase()
-{
+void TestStartMenu::initTestCase() {
     // The system's formats first: the start menu's creation must replace them.
     FormatSettings::resetToSystem();
     Startup::prepareApplication(*qApp);
@@ -42,13 +40,11 @@ void TestStartMenu::initTestCase()
     QVERIFY(frmAvvio);
 }
 
-void TestStartMenu::click(const QString &name)
-{
+void TestStartMenu::click(const QString &name) {
     QTest::mouseClick(child<ClickableLabel>(frmAvvio, name), Qt::LeftButton);
 }
 
-void TestStartMenu::startupCreatesFormsInOrderAndSetsFormats()
-{
+void TestStartMenu::startupCreatesFormsInOrderAndSetsFormats() {
     QCOMPARE(Startup::createdForms(),
              QStringList({QStringLiteral("TfrmPassword"), QStringLiteral("TfrmAvvio"),
                           QStringLiteral("TfrmCambiaPassword"), QStringLiteral("TfrmAnagrafica")}));
@@ -59,8 +55,7 @@ void TestStartMenu::startupCreatesFormsInOrderAndSetsFormats()
     QCOMPARE(FormatSettings::decimalSeparator(), QLatin1Char(','));
 }
 
-void TestStartMenu::startMenuLayout()
-{
+void TestStartMenu::startMenuLayout() {
     frmAvvio->show();
     QCOMPARE(frmAvvio->windowTitle(), QStringLiteral(" Tarvello"));
     QVERIFY(frmAvvio->windowState() & Qt::WindowMaximized);
@@ -76,14 +71,14 @@ void TestStartMenu::startMenuLayout()
         QRect geometry;
     };
     const Picture pictures[] = {
-        {"imgIcona", {80, 12, 96, 82}},        {"imgTitolo", {188, 20, 735, 68}},
+        {"imgIcona", {80, 12, 96, 82}},         {"imgTitolo", {188, 20, 735, 68}},
         {"imgSottotitolo", {17, 100, 961, 22}}, {"imgInfo", {14, 14, 30, 30}},
-        {"imgGuida", {952, 16, 29, 28}},       {"imgRedo", {27, 184, 280, 240}},
-        {"btnRedo", {27, 430, 281, 42}},       {"infRedo", {24, 480, 290, 105}},
+        {"imgGuida", {952, 16, 29, 28}},        {"imgRedo", {27, 184, 280, 240}},
+        {"btnRedo", {27, 430, 281, 42}},        {"infRedo", {24, 480, 290, 105}},
         {"imgMovimenti", {355, 217, 280, 207}}, {"btnMovimenti", {355, 430, 281, 42}},
         {"infMovimenti", {352, 480, 290, 105}}, {"imgZiziduze", {708, 184, 233, 238}},
         {"btnZiziduze", {685, 430, 281, 42}},   {"infZiziduze", {682, 480, 290, 105}},
-        {"imgSito", {17, 628, 961, 22}},       {"imgCopyright", {16, 660, 23, 22}},
+        {"imgSito", {17, 628, 961, 22}},        {"imgCopyright", {16, 660, 23, 22}},
         {"imgEsci", {960, 662, 17, 18}},
     };
     for (const Picture &p : pictures) {
@@ -97,8 +92,7 @@ void TestStartMenu::startMenuLayout()
     frmAvvio->hide();
 }
 
-void TestStartMenu::guideShowsOverviewInFreshInstances()
-{
+void TestStartMenu::guideShowsOverviewInFreshInstances() {
     QList<TfrmGuida *> seen;
     QStringList texts;
     DialogSpy spy([&](QDialog *dialog) {
@@ -120,23 +114,23 @@ void TestStartMenu::guideShowsOverviewInFreshInstances()
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts[0], texts[1]);
     // The memo shows each CR LF as a line break.
-    QCOMPARE(texts[0], QString(GuideTexts::overviewText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(
+        texts[0],
+        QString(GuideTexts::overviewText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(GuideTexts::overviewText().count(QStringLiteral("\r\n\r\n")), 32);
     QCOMPARE(texts[0].split(QStringLiteral("\n\n")).size(), 33);
     // Each dialog was freed when it closed.
     QVERIFY(frmAvvio->findChildren<TfrmGuida *>().isEmpty());
 }
 
-void TestStartMenu::contactAndAboutOpenTheirWindows()
-{
+void TestStartMenu::contactAndAboutOpenTheirWindows() {
     DialogSpy spy;
     click(QStringLiteral("imgInfo"));
     click(QStringLiteral("imgCopyright"));
     QCOMPARE(spy.classes, QStringList({QStringLiteral("TfrmInfo"), QStringLiteral("TfrmSplash")}));
 }
 
-void TestStartMenu::siteHandsTheWebLinkToTheSystem()
-{
+void TestStartMenu::siteHandsTheWebLinkToTheSystem() {
     OpenerSpy opener;
     click(QStringLiteral("imgSito"));
     const QList<QStringList> calls = opener.calls(1);
@@ -145,15 +139,13 @@ void TestStartMenu::siteHandsTheWebLinkToTheSystem()
     QVERIFY(Publisher::webLink.startsWith(QLatin1String("http://")));
 }
 
-void TestStartMenu::exitPictureEndsTheProgram()
-{
+void TestStartMenu::exitPictureEndsTheProgram() {
     TerminateSpy terminate;
     click(QStringLiteral("imgEsci"));
     QCOMPARE(terminate.count, 1);
 }
 
-void TestStartMenu::closingTheWindowEndsTheProgram()
-{
+void TestStartMenu::closingTheWindowEndsTheProgram() {
     TerminateSpy terminate;
     frmAvvio->show();
     QVERIFY(frmAvvio->close());

@@ -21,8 +21,7 @@ struct Fields {
     QLineEdit *a, *b, *c;
     QFrame *effA, *effB, *effC;
 
-    Fields()
-    {
+    Fields() {
         window.resize(300, 200);
         effA = new QFrame(&window);
         effB = new QFrame(&window);
@@ -36,8 +35,7 @@ struct Fields {
         b->move(0, 40);
         c->move(0, 80);
     }
-    void show()
-    {
+    void show() {
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -45,8 +43,7 @@ struct Fields {
 };
 } // namespace
 
-class TestFormRules : public QObject
-{
+class TestFormRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,8 +60,7 @@ private slots:
     void clickablePictureTakesNoFocus();
 };
 
-void TestFormRules::highlightFollowsFocus()
-{
+void TestFormRules::highlightFollowsFocus() {
     Fields f;
     FieldRules::highlight(f.a, f.effA);
     FieldRules::highlight(f.b, f.effB);
@@ -81,8 +77,7 @@ void TestFormRules::highlightFollowsFocus()
     QVERIFY(f.effA->styleSheet().contains(QLatin1String("#FFFF00")));
 }
 
-void TestFormRules::returnChainAndRing()
-{
+void TestFormRules::returnChainAndRing() {
     Fields f;
     FieldRules::returnChain({f.a, f.b, f.c}, true);
     f.show();
@@ -102,18 +97,19 @@ void TestFormRules::returnChainAndRing()
     QCOMPARE(QApplication::focusWidget(), open.b);
 }
 
-void TestFormRules::keyFilters_data()
-{
+void TestFormRules::keyFilters_data() {
     QTest::addColumn<bool>("amount");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("digits drop letters and signs") << false << "1a2.3 -4,5" << "12345";
-    QTest::newRow("amount keeps the comma") << true << "1a2.3 -4,5" << "1234,5";
-    QTest::newRow("accented letter") << false << "9è8" << "98";
+    QTest::newRow("digits drop letters and signs") << false << "1a2.3 -4,5"
+                                                   << "12345";
+    QTest::newRow("amount keeps the comma") << true << "1a2.3 -4,5"
+                                            << "1234,5";
+    QTest::newRow("accented letter") << false << "9è8"
+                                     << "98";
 }
 
-void TestFormRules::keyFilters()
-{
+void TestFormRules::keyFilters() {
     QFETCH(bool, amount);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -138,8 +134,7 @@ void TestFormRules::keyFilters()
     QTRY_VERIFY(QApplication::focusWidget() != f.a);
 }
 
-void TestFormRules::pasteGoesThroughTheFilter()
-{
+void TestFormRules::pasteGoesThroughTheFilter() {
     Fields f;
     FieldRules::digitsOnly(f.a, 5);
     f.a->setText(QStringLiteral("12"));
@@ -152,8 +147,7 @@ void TestFormRules::pasteGoesThroughTheFilter()
     QCOMPARE(f.a->text(), QStringLiteral("12345"));
 }
 
-void TestFormRules::typingLimitLeavesProgramTextAlone()
-{
+void TestFormRules::typingLimitLeavesProgramTextAlone() {
     Fields f;
     FieldRules::limitTyping(f.a, 3);
     f.show();
@@ -177,8 +171,7 @@ void TestFormRules::typingLimitLeavesProgramTextAlone()
     QCOMPARE(f.b->text(), QStringLiteral("ab7"));
 }
 
-void TestFormRules::trimAndUpperOnKeyRelease()
-{
+void TestFormRules::trimAndUpperOnKeyRelease() {
     Fields f;
     FieldRules::trimUpperOnKeyRelease(f.a);
     FieldRules::trimOnKeyRelease(f.b);
@@ -192,8 +185,7 @@ void TestFormRules::trimAndUpperOnKeyRelease()
     QCOMPARE(f.b->text(), QStringLiteral("Mario@Example.it"));
 }
 
-void TestFormRules::statusHints()
-{
+void TestFormRules::statusHints() {
     Fields f;
     auto *status = new QLabel(&f.window);
     status->move(0, 150);
@@ -209,8 +201,7 @@ void TestFormRules::statusHints()
     QTRY_COMPARE(status->text(), QString());
 }
 
-void TestFormRules::messageKindsAndAnswers()
-{
+void TestFormRules::messageKindsAndAnswers() {
     MessageSpy spy;
     spy.answerNext(false);
     QVERIFY(!Messages::question(nullptr, QStringLiteral("Procedere?")));
@@ -224,8 +215,7 @@ void TestFormRules::messageKindsAndAnswers()
     QCOMPARE(spy.shown[3].text, QStringLiteral("p\n\r\n\rq"));
 }
 
-void TestFormRules::dialogHasNoDefaultButtonAndKeepsEsc()
-{
+void TestFormRules::dialogHasNoDefaultButtonAndKeepsEsc() {
     int clicks = 0;
     TarvelloDialog dialog(nullptr);
     auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
@@ -242,8 +232,7 @@ void TestFormRules::dialogHasNoDefaultButtonAndKeepsEsc()
     QVERIFY(dialog.isVisible());
 }
 
-void TestFormRules::clickablePictureTakesNoFocus()
-{
+void TestFormRules::clickablePictureTakesNoFocus() {
     Fields f;
     auto *picture = new ClickableLabel(&f.window);
     picture->setGeometry(200, 0, 40, 40);

@@ -12,8 +12,6 @@
 
 namespace {
 
-
-
 // Record k of size n: every byte tells its record, so a misplaced write shows.
 QByteArray recordOf(int k, int size) {
     return QByteArray(size, static_cast<char>('A' + k % 26));

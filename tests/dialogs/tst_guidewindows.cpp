@@ -16,8 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestGuideWindows : public QObject
-{
+class TestGuideWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,26 +30,28 @@ private slots:
     void windowsAreFixedAndKeepEsc();
 };
 
-void TestGuideWindows::targetOfWord_data()
-{
+void TestGuideWindows::targetOfWord_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("target");
-    QTest::newRow("quoted path") << "\"/a b/Guida.pdf\"" << "/a b/Guida.pdf";
-    QTest::newRow("bare link") << "http://www.tarvello.example" << "http://www.tarvello.example";
-    QTest::newRow("quote inside") << "\"/x/say \"hi\".pdf\"" << "/x/say \"hi\".pdf";
-    QTest::newRow("empty mailto") << "\"mailto:\"" << "mailto:";
-    QTest::newRow("two quotes") << "\"\"" << "";
+    QTest::newRow("quoted path") << "\"/a b/Guida.pdf\""
+                                 << "/a b/Guida.pdf";
+    QTest::newRow("bare link") << "http://www.tarvello.example"
+                               << "http://www.tarvello.example";
+    QTest::newRow("quote inside") << "\"/x/say \"hi\".pdf\""
+                                  << "/x/say \"hi\".pdf";
+    QTest::newRow("empty mailto") << "\"mailto:\""
+                                  << "mailto:";
+    QTest::newRow("two quotes") << "\"\""
+                                << "";
 }
 
-void TestGuideWindows::targetOfWord()
-{
+void TestGuideWindows::targetOfWord() {
     QFETCH(QString, word);
     QFETCH(QString, target);
     QCOMPARE(TMisc::targetOf(word), target);
 }
 
-void TestGuideWindows::handOffKeepsAwkwardPathWhole()
-{
+void TestGuideWindows::handOffKeepsAwkwardPathWhole() {
     OpenerSpy opener;
     QTemporaryDir scratch;
     const QString marker = scratch.filePath(QStringLiteral("ran"));
@@ -64,8 +65,7 @@ void TestGuideWindows::handOffKeepsAwkwardPathWhole()
     QVERIFY(!QFile::exists(marker));
 }
 
-void TestGuideWindows::guideOpensManualFromProgramFolder()
-{
+void TestGuideWindows::guideOpensManualFromProgramFolder() {
     QTemporaryDir scratch;
     const QString folder = scratch.path() + QStringLiteral("/Programmi con spazi $USER");
     QVERIFY(QDir().mkpath(folder));
@@ -85,8 +85,7 @@ void TestGuideWindows::guideOpensManualFromProgramFolder()
     QCOMPARE(calls, QList<QStringList>({manual, manual}));
 }
 
-void TestGuideWindows::linkColoursFollowTheMouse()
-{
+void TestGuideWindows::linkColoursFollowTheMouse() {
     OpenerSpy opener;
     TfrmGuida guide(nullptr);
     auto *link = child<ClickableLabel>(&guide, QStringLiteral("lnkWeb"));
@@ -101,8 +100,7 @@ void TestGuideWindows::linkColoursFollowTheMouse()
     }
 }
 
-void TestGuideWindows::contactMailLink()
-{
+void TestGuideWindows::contactMailLink() {
     OpenerSpy opener;
     TfrmInfo info(nullptr);
     QCOMPARE(info.windowTitle(), QStringLiteral(" Informazioni su Tarvello"));
@@ -116,8 +114,7 @@ void TestGuideWindows::contactMailLink()
                                          "le seguenti informazioni sul software in oggetto:")}));
 }
 
-void TestGuideWindows::aboutWebLink()
-{
+void TestGuideWindows::aboutWebLink() {
     OpenerSpy opener;
     TfrmSplash about(nullptr);
     QVERIFY(about.windowTitle().startsWith(QLatin1String(" Tarvello - ")));
@@ -126,8 +123,7 @@ void TestGuideWindows::aboutWebLink()
     QCOMPARE(opener.calls(1), QList<QStringList>({{Publisher::webLink}}));
 }
 
-void TestGuideWindows::windowsAreFixedAndKeepEsc()
-{
+void TestGuideWindows::windowsAreFixedAndKeepEsc() {
     TfrmGuida guide(nullptr);
     TfrmInfo info(nullptr);
     TfrmSplash about(nullptr);

@@ -13,8 +13,6 @@
 
 namespace {
 
-
-
 // A member whose every field holds a different text, tagged with k, each short enough for
 // its field (the two-character province holds the tag alone).
 TSchedaSocio member(int k) {

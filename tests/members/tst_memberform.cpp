@@ -2,16 +2,16 @@
 // field rules, the calendar, the attachments and the hints.
 #include "support/TestSupport.h"
 
+#include "app/GuideTexts.h"
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/forms/ClickableLabel.h"
+#include "common/forms/ListLinesView.h"
 #include "dialogs/forms/DialogTargets.h"
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
-#include "app/GuideTexts.h"
-#include "common/forms/ListLinesView.h"
 #include "members/forms/TfrmAnagrafica.h"
 #include <QPlainTextEdit>
 
@@ -25,8 +25,7 @@
 namespace {
 const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
-TSchedaSocio member(const QString &name)
-{
+TSchedaSocio member(const QString &name) {
     TSchedaSocio record;
     record.CognomeNome = name;
     record.Quota = QStringLiteral("25,00");
@@ -38,8 +37,7 @@ TSchedaSocio member(const QString &name)
 
 } // namespace
 
-class TestMemberForm : public QObject
-{
+class TestMemberForm : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,8 +61,7 @@ private slots:
     void listAndGuideButtons();
 
 private:
-    template <class T = QLineEdit> T *c(const char *name)
-    {
+    template <class T = QLineEdit> T *c(const char *name) {
         return child<T>(frmAnagrafica, QLatin1String(name));
     }
     void click(const char *name) { QTest::mouseClick(c<ClickableLabel>(name), Qt::LeftButton); }
@@ -75,15 +72,13 @@ private:
     std::unique_ptr<MessageSpy> messages;
 };
 
-void TestMemberForm::initTestCase()
-{
+void TestMemberForm::initTestCase() {
     Startup::prepareApplication(*qApp);
     Startup::createForms();
     Clock::setFixed(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
 }
 
-void TestMemberForm::init()
-{
+void TestMemberForm::init() {
     folder = std::make_unique<TempProgramFolder>();
     messages = std::make_unique<MessageSpy>();
     frmAvvio->show();
@@ -98,22 +93,19 @@ void TestMemberForm::init()
     QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
 }
 
-void TestMemberForm::cleanup()
-{
+void TestMemberForm::cleanup() {
     frmAnagrafica->hide();
     frmAvvio->hide();
     messages.reset();
     folder.reset();
 }
 
-void TestMemberForm::writeArchive(const QList<TSchedaSocio> &records)
-{
+void TestMemberForm::writeArchive(const QList<TSchedaSocio> &records) {
     for (const TSchedaSocio &record : records)
         MemberArchive::append(record);
 }
 
-void TestMemberForm::navigationOnEmptyArchive()
-{
+void TestMemberForm::navigationOnEmptyArchive() {
     const QString archive = folder->file(QStringLiteral("Redo.pro"));
     QVERIFY(!QFile::exists(archive));
     for (const char *arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
@@ -129,8 +121,7 @@ void TestMemberForm::navigationOnEmptyArchive()
     QCOMPARE(QFileInfo(archive).size(), 0);
 }
 
-void TestMemberForm::navigationOnThreeRecords()
-{
+void TestMemberForm::navigationOnThreeRecords() {
     writeArchive({member(QStringLiteral("Uno")), member(QStringLiteral("Due")),
                   member(QStringLiteral("Tre"))});
     QLineEdit *name = c("txtDipendente");
@@ -141,9 +132,9 @@ void TestMemberForm::navigationOnThreeRecords()
         const char *shown;
     };
     const Step steps[] = {
-        {"", "cmdAvanti", "1"},   {"", "cmdIndietro", "1"}, {"1", "cmdIndietro", "1"},
-        {"3", "cmdAvanti", "3"},  {"1", "cmdAvanti", "2"},  {"3", "cmdIndietro", "2"},
-        {"2", "cmdUltimo", "3"},  {"2", "cmdPrimo", "1"},
+        {"", "cmdAvanti", "1"},  {"", "cmdIndietro", "1"}, {"1", "cmdIndietro", "1"},
+        {"3", "cmdAvanti", "3"}, {"1", "cmdAvanti", "2"},  {"3", "cmdIndietro", "2"},
+        {"2", "cmdUltimo", "3"}, {"2", "cmdPrimo", "1"},
     };
     const QStringList names = {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")};
     for (const Step &step : steps) {
@@ -160,8 +151,7 @@ void TestMemberForm::navigationOnThreeRecords()
     QCOMPARE(c("txtCitta")->text(), QStringLiteral("Trento"));
 }
 
-void TestMemberForm::saveChecksInOrder_data()
-{
+void TestMemberForm::saveChecksInOrder_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fee");
     QTest::addColumn<QString>("expiry");
@@ -170,31 +160,45 @@ void TestMemberForm::saveChecksInOrder_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
     const int warning = int(Messages::Kind::Warning);
-    QTest::newRow("all blank") << "  " << "" << "" << "" << warning
+    QTest::newRow("all blank") << "  "
+                               << ""
+                               << ""
+                               << "" << warning
                                << "Attenzione: per salvare la scheda è necessario indicare "
                                   "cognome e nome del Socio."
                                << "txtDipendente";
-    QTest::newRow("fee blank") << "Rossi" << " " << "" << "" << warning
+    QTest::newRow("fee blank") << "Rossi"
+                               << " "
+                               << ""
+                               << "" << warning
                                << "Attenzione: per salvare la scheda è necessario indicare "
                                   "l'importo della quota associativa."
                                << "txtStipendio";
-    QTest::newRow("expiry blank") << "Rossi" << "0,00" << "" << "" << warning
+    QTest::newRow("expiry blank") << "Rossi"
+                                  << "0,00"
+                                  << ""
+                                  << "" << warning
                                   << "Attenzione: per salvare la scheda è necessario indicare la "
                                      "data di scadenza dell'abbonamento."
                                   << "txtDataSca";
     QTest::newRow("expiry impossible")
-        << "Rossi" << "0,00" << "31/04/2026" << "" << int(Messages::Kind::Plain)
+        << "Rossi"
+        << "0,00"
+        << "31/04/2026"
+        << "" << int(Messages::Kind::Plain)
         << "Attenzione: la data di scadenza 31/04/2026 non esiste.\n\r\n\rPer poter salvare la "
            "scheda è necessario indicare una data valida nel formato gg/mm/aaaa."
         << "txtDataSca";
-    QTest::newRow("days blank") << "Rossi" << "0,00" << "30/04/2026" << "" << warning
+    QTest::newRow("days blank") << "Rossi"
+                                << "0,00"
+                                << "30/04/2026"
+                                << "" << warning
                                 << "Attenzione: per salvare la scheda è necessario indicare i "
                                    "giorni di preavviso."
                                 << "txtPreavviso";
 }
 
-void TestMemberForm::saveChecksInOrder()
-{
+void TestMemberForm::saveChecksInOrder() {
     QFETCH(QString, name);
     QFETCH(QString, fee);
     QFETCH(QString, expiry);
@@ -216,8 +220,7 @@ void TestMemberForm::saveChecksInOrder()
     QVERIFY(!QFile::exists(folder->file(QStringLiteral("Redo.pro"))));
 }
 
-void TestMemberForm::newMemberTypedCalendarAttachedAndSaved()
-{
+void TestMemberForm::newMemberTypedCalendarAttachedAndSaved() {
     writeArchive({member(QStringLiteral("Primo"))});
     // Every field typed as a user would, with blanks and case to be tidied.
     const QList<QPair<const char *, QString>> typed = {
@@ -279,7 +282,8 @@ void TestMemberForm::newMemberTypedCalendarAttachedAndSaved()
     click("btnSalva");
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
-    QCOMPARE(messages->shown[0].text, QStringLiteral("La scheda corrente è stata inserita in archivio."));
+    QCOMPARE(messages->shown[0].text,
+             QStringLiteral("La scheda corrente è stata inserita in archivio."));
     QCOMPARE(posizione(), QStringLiteral("2"));
 
     TSchedaSocio expected;
@@ -322,13 +326,13 @@ void TestMemberForm::newMemberTypedCalendarAttachedAndSaved()
     c("txtNote")->setText(QStringLiteral("Rinnovata"));
     click("btnSalva");
     QCOMPARE(messages->shown.last().text,
-             QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
+             QStringLiteral(
+                 "Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     QCOMPARE(MemberArchive::count(), 2);
     QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("Rinnovata"));
 }
 
-void TestMemberForm::duplicateThenSaveAppends()
-{
+void TestMemberForm::duplicateThenSaveAppends() {
     TSchedaSocio original = member(QStringLiteral("Bianchi Luca"));
     original.File01 = QStringLiteral("/doc/a.pdf");
     original.Desc01 = QStringLiteral("Documento");
@@ -346,9 +350,10 @@ void TestMemberForm::duplicateThenSaveAppends()
     click("cmdAvanti");
     click("btnDuplica");
     QCOMPARE(messages->shown.last().kind, Messages::Kind::Information);
-    QCOMPARE(messages->shown.last().text,
-             QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
-                            "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
+    QCOMPARE(
+        messages->shown.last().text,
+        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
+                       "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
     QCOMPARE(posizione(), QString());
     QCOMPARE(QApplication::focusWidget(), c("txtDipendente"));
     click("btnSalva");
@@ -361,12 +366,11 @@ void TestMemberForm::duplicateThenSaveAppends()
     QCOMPARE(MemberArchive::read(4), copy);
 }
 
-void TestMemberForm::returnChainAndDateField()
-{
-    const char *chain[] = {"txtDipendente", "txtCittadinanza", "txtStipendio", "txtLuogo",
+void TestMemberForm::returnChainAndDateField() {
+    const char *chain[] = {"txtDipendente", "txtCittadinanza", "txtStipendio",  "txtLuogo",
                            "txtDataNasc",   "txtCodFisc",      "txtPartitaIva", "txtIndirizzo",
-                           "txtCitta",      "txtProv",         "txtCap",       "txtQualifiche",
-                           "txtFamiliari",  "txtIban",         "txtNote",      "txtDataSca"};
+                           "txtCitta",      "txtProv",         "txtCap",        "txtQualifiche",
+                           "txtFamiliari",  "txtIban",         "txtNote",       "txtDataSca"};
     c(chain[0])->setFocus();
     for (size_t i = 0; i + 1 < std::size(chain); ++i) {
         QTest::keyClick(c(chain[i]), Qt::Key_Return);
@@ -377,7 +381,8 @@ void TestMemberForm::returnChainAndDateField()
         QVERIFY(!c<QWidget>(qPrintable(QStringLiteral("eff") + QLatin1String(chain[i]).mid(3)))
                      ->isVisible());
     }
-    // In the read-only date, Return opens the calendar; Backspace and Delete empty it; Tab moves on.
+    // In the read-only date, Return opens the calendar; Backspace and Delete empty it; Tab moves
+    // on.
     QLineEdit *date = c("txtDataSca");
     date->setText(QStringLiteral("01/01/2027"));
     {
@@ -418,8 +423,7 @@ void TestMemberForm::returnChainAndDateField()
     QCOMPARE(days->text(), QStringLiteral("123"));
 }
 
-void TestMemberForm::feeNormalisedOnLeavingOnly()
-{
+void TestMemberForm::feeNormalisedOnLeavingOnly() {
     QLineEdit *fee = c("txtStipendio");
     fee->setFocus();
     fee->selectAll();
@@ -438,8 +442,7 @@ void TestMemberForm::feeNormalisedOnLeavingOnly()
     QCOMPARE(fee->text(), QStringLiteral("12,3457"));
 }
 
-void TestMemberForm::archiveFailureKeepsTheForm()
-{
+void TestMemberForm::archiveFailureKeepsTheForm() {
     writeArchive({member(QStringLiteral("Uno"))});
     click("cmdPrimo");
     QFile::remove(folder->file(QStringLiteral("Redo.pro")));
@@ -461,8 +464,7 @@ void TestMemberForm::archiveFailureKeepsTheForm()
     QVERIFY(!QFile::exists(folder->file(QStringLiteral("1.jpg"))));
 }
 
-void TestMemberForm::photoFollowsTheRecord()
-{
+void TestMemberForm::photoFollowsTheRecord() {
     writeArchive({member(QStringLiteral("Uno")), member(QStringLiteral("Due"))});
     QImage own(40, 30, QImage::Format_RGB32);
     own.fill(QColor(200, 0, 0));
@@ -478,8 +480,7 @@ void TestMemberForm::photoFollowsTheRecord()
     QCOMPARE(QImage(folder->file(QStringLiteral("1.jpg"))).size(), QSize(366, 274));
 }
 
-void TestMemberForm::closingReturnsToStartMenu()
-{
+void TestMemberForm::closingReturnsToStartMenu() {
     c("txtDipendente")->setText(QStringLiteral("non salvato"));
     click("btnEsci");
     QVERIFY(!frmAnagrafica->isVisible());
@@ -495,16 +496,16 @@ void TestMemberForm::closingReturnsToStartMenu()
     QVERIFY(frmAvvio->isVisible());
 }
 
-void TestMemberForm::hintsAndMailButton()
-{
+void TestMemberForm::hintsAndMailButton() {
     auto *status = c<QLabel>("panInfo");
     QTest::mouseMove(c<QWidget>("btnSalva"), QPoint(10, 10));
     QTRY_COMPARE(status->text(), QStringLiteral("Salva la scheda corrente in archivio."));
     QTest::mouseMove(c("txtNote"), QPoint(10, 10));
     QCOMPARE(status->text(), QStringLiteral("Salva la scheda corrente in archivio."));
     QTest::mouseMove(c<QWidget>("txtDataSca"), QPoint(10, 10));
-    QTRY_COMPARE(status->text(), QStringLiteral("Fai clic su questo campo e premi un tasto "
-                                                "qualsiasi per importare una data dal calendario."));
+    QTRY_COMPARE(status->text(),
+                 QStringLiteral("Fai clic su questo campo e premi un tasto "
+                                "qualsiasi per importare una data dal calendario."));
     QTest::mouseMove(c<QWidget>("panContainer"), QPoint(990, 6));
     QTRY_COMPARE(status->text(), QString());
 
@@ -517,8 +518,7 @@ void TestMemberForm::hintsAndMailButton()
                                                   {QStringLiteral("mailto:")}}));
 }
 
-void TestMemberForm::searchLoadsTheChosenMember()
-{
+void TestMemberForm::searchLoadsTheChosenMember() {
     TSchedaSocio rossiTrento = member(QStringLiteral("ROSSI Mario"));
     TSchedaSocio rossiPerugia = member(QStringLiteral("Rossi Anna"));
     rossiPerugia.Citta = QStringLiteral("Perugia");
@@ -548,8 +548,7 @@ void TestMemberForm::searchLoadsTheChosenMember()
     QVERIFY(messages->shown.isEmpty());
 }
 
-void TestMemberForm::listAndGuideButtons()
-{
+void TestMemberForm::listAndGuideButtons() {
     QString guideText;
     DialogSpy dialogs([&](QDialog *dialog) {
         if (auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))) {
@@ -561,10 +560,12 @@ void TestMemberForm::listAndGuideButtons()
     click("btnScadenze");
     click("btnScaduti");
     click("btnGuida");
-    QCOMPARE(dialogs.classes, QStringList({QStringLiteral("TfrmSospesi"), QStringLiteral("TfrmScadute"),
-                                           QStringLiteral("TfrmGuida")}));
+    QCOMPARE(dialogs.classes,
+             QStringList({QStringLiteral("TfrmSospesi"), QStringLiteral("TfrmScadute"),
+                          QStringLiteral("TfrmGuida")}));
     QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 23);
-    QCOMPARE(guideText, QString(GuideTexts::memberGuideText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(guideText, QString(GuideTexts::memberGuideText())
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QTEST_MAIN(TestMemberForm)

@@ -13,16 +13,23 @@
 #include <QKeyEvent>
 #include <QTest>
 
-TempProgramFolder::TempProgramFolder() { ProgramFolder::setOverride(dir.path()); }
+TempProgramFolder::TempProgramFolder() {
+    ProgramFolder::setOverride(dir.path());
+}
 
-TempProgramFolder::~TempProgramFolder() { ProgramFolder::setOverride(QString()); }
+TempProgramFolder::~TempProgramFolder() {
+    ProgramFolder::setOverride(QString());
+}
 
-QString TempProgramFolder::path() const { return dir.path() + QLatin1Char('/'); }
+QString TempProgramFolder::path() const {
+    return dir.path() + QLatin1Char('/');
+}
 
-QString TempProgramFolder::file(const QString &name) const { return path() + name; }
+QString TempProgramFolder::file(const QString &name) const {
+    return path() + name;
+}
 
-MessageSpy::MessageSpy()
-{
+MessageSpy::MessageSpy() {
     Messages::setHandler([this](Messages::Kind kind, const QString &text) {
         shown.append({kind, text});
         if (onShown)
@@ -33,10 +40,11 @@ MessageSpy::MessageSpy()
     });
 }
 
-MessageSpy::~MessageSpy() { Messages::resetHandler(); }
+MessageSpy::~MessageSpy() {
+    Messages::resetHandler();
+}
 
-DialogSpy::DialogSpy(std::function<void(QDialog *)> action) : action(std::move(action))
-{
+DialogSpy::DialogSpy(std::function<void(QDialog *)> action) : action(std::move(action)) {
     DialogRunner::setHook([this](QDialog *dialog) {
         classes << QString::fromLatin1(dialog->metaObject()->className());
         if (this->action)
@@ -44,34 +52,38 @@ DialogSpy::DialogSpy(std::function<void(QDialog *)> action) : action(std::move(a
     });
 }
 
-DialogSpy::~DialogSpy() { DialogRunner::resetHook(); }
+DialogSpy::~DialogSpy() {
+    DialogRunner::resetHook();
+}
 
-TerminateSpy::TerminateSpy()
-{
+TerminateSpy::TerminateSpy() {
     AppControl::setTerminateHandler([this] { ++count; });
 }
 
-TerminateSpy::~TerminateSpy() { AppControl::resetTerminateHandler(); }
+TerminateSpy::~TerminateSpy() {
+    AppControl::resetTerminateHandler();
+}
 
-OpenerSpy::OpenerSpy()
-{
+OpenerSpy::OpenerSpy() {
     const QString script = dir.filePath(QStringLiteral("opener"));
     QFile file(script);
     file.open(QIODevice::WriteOnly);
     // Each call writes its argument count and its arguments, NUL-separated, to a new file.
     file.write("#!/bin/sh\n"
                "out=\"$(dirname \"$0\")/call.$(date +%s%N).$$\"\n"
-               "{ printf '%s\\0' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > \"$out.tmp\"\n"
+               "{ printf '%s\\0' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > "
+               "\"$out.tmp\"\n"
                "mv \"$out.tmp\" \"$out\"\n");
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     TMisc::setOpenerProgram(script);
 }
 
-OpenerSpy::~OpenerSpy() { TMisc::setOpenerProgram(QString()); }
+OpenerSpy::~OpenerSpy() {
+    TMisc::setOpenerProgram(QString());
+}
 
-QList<QStringList> OpenerSpy::calls(int expected, int timeoutMs) const
-{
+QList<QStringList> OpenerSpy::calls(int expected, int timeoutMs) const {
     QDir folder(dir.path());
     QStringList names;
     QElapsedTimer timer;
@@ -102,8 +114,7 @@ QList<QStringList> OpenerSpy::calls(int expected, int timeoutMs) const
     return result;
 }
 
-void typeText(QWidget *widget, const QString &text)
-{
+void typeText(QWidget *widget, const QString &text) {
     for (QChar c : text) {
         const int key = c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
         const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
@@ -114,16 +125,14 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
-QByteArray fileBytes(const QString &path)
-{
+QByteArray fileBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
+void writeBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());

@@ -12,8 +12,7 @@ class QDialog;
 class QWidget;
 
 // Points the program folder at a fresh temporary folder for the life of the object.
-class TempProgramFolder
-{
+class TempProgramFolder {
 public:
     TempProgramFolder();
     ~TempProgramFolder();
@@ -26,8 +25,7 @@ private:
 
 // Records every message box instead of showing it; questions are answered from a queue
 // (Yes when the queue is empty).
-class MessageSpy
-{
+class MessageSpy {
 public:
     struct Shown {
         Messages::Kind kind;
@@ -48,8 +46,7 @@ private:
 
 // Takes every modal dialog in hand instead of showing it: records its class and runs the
 // test's action on it while it exists.
-class DialogSpy
-{
+class DialogSpy {
 public:
     explicit DialogSpy(std::function<void(QDialog *)> action = {});
     ~DialogSpy();
@@ -61,8 +58,7 @@ private:
 };
 
 // Records the requests to end the program instead of ending the test's event loop.
-class TerminateSpy
-{
+class TerminateSpy {
 public:
     TerminateSpy();
     ~TerminateSpy();
@@ -72,8 +68,7 @@ public:
 // Records what is handed to the system's opener: a small script takes the opener's place
 // and writes each argument it receives, one file per call, so a test sees what the opener
 // got and that nothing else ran.
-class OpenerSpy
-{
+class OpenerSpy {
 public:
     OpenerSpy();
     ~OpenerSpy();

@@ -13,8 +13,7 @@
 TfrmCambiaPassword *frmCambiaPassword = nullptr;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
-    : SingleForm(parent), ui(std::make_unique<Ui::TfrmCambiaPassword>())
-{
+    : SingleForm(parent), ui(std::make_unique<Ui::TfrmCambiaPassword>()) {
     ui->setupUi(this);
     WindowStyle::makeFixed(this, 434, 371, WindowStyle::Centre::Screen);
     WindowStyle::centrePanel(this, ui->panContainer);
@@ -35,8 +34,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
 
 TfrmCambiaPassword::~TfrmCambiaPassword() = default;
 
-void TfrmCambiaPassword::FormShow()
-{
+void TfrmCambiaPassword::FormShow() {
     ui->txtPasswordOld->clear();
     ui->txtPasswordNew->clear();
     ui->txtConferma->clear();
@@ -44,30 +42,32 @@ void TfrmCambiaPassword::FormShow()
     ui->txtPasswordOld->setFocus();
 }
 
-void TfrmCambiaPassword::FormClose() { frmPassword->showEmpty(); }
+void TfrmCambiaPassword::FormClose() {
+    frmPassword->showEmpty();
+}
 
-void TfrmCambiaPassword::cmdEsciClick() { close(); }
+void TfrmCambiaPassword::cmdEsciClick() {
+    close();
+}
 
-void TfrmCambiaPassword::fieldsChange()
-{
+void TfrmCambiaPassword::fieldsChange() {
     ui->cmdOK->setEnabled(!TrimProgram(ui->txtPasswordOld->text()).isEmpty() &&
                           !TrimProgram(ui->txtPasswordNew->text()).isEmpty() &&
                           !TrimProgram(ui->txtConferma->text()).isEmpty());
 }
 
-void TfrmCambiaPassword::askNewPasswordAgain()
-{
+void TfrmCambiaPassword::askNewPasswordAgain() {
     ui->txtPasswordNew->clear();
     ui->txtConferma->clear();
     ui->txtPasswordNew->setFocus();
 }
 
-void TfrmCambiaPassword::cmdOKClick()
-{
+void TfrmCambiaPassword::cmdOKClick() {
     try {
         ui->lblMemory->setText(PasswordStore::readValue());
         ui->lblMemory->setText(TCrypt::Desencripta(ui->lblMemory->text()));
-        if (TrimProgram(ui->lblMemory->text()) != TrimProgram(UpperAZ(ui->txtPasswordOld->text()))) {
+        if (TrimProgram(ui->lblMemory->text()) !=
+            TrimProgram(UpperAZ(ui->txtPasswordOld->text()))) {
             Messages::plain(this, QStringLiteral("Attenzione: vecchia password errata."));
             ui->txtPasswordOld->clear();
             ui->txtPasswordOld->setFocus();

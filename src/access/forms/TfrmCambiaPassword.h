@@ -9,8 +9,7 @@ class TfrmCambiaPassword;
 }
 
 // Changes the access password; reached from the password window and always back to it.
-class TfrmCambiaPassword : public SingleForm
-{
+class TfrmCambiaPassword : public SingleForm {
     Q_OBJECT
 public:
     explicit TfrmCambiaPassword(QWidget *parent = nullptr);

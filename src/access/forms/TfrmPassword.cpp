@@ -17,8 +17,7 @@
 TfrmPassword *frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget *parent)
-    : SingleForm(parent), ui(std::make_unique<Ui::TfrmPassword>())
-{
+    : SingleForm(parent), ui(std::make_unique<Ui::TfrmPassword>()) {
     ui->setupUi(this);
     WindowStyle::makeFixed(this, 434, 419, WindowStyle::Centre::Screen);
     WindowStyle::centrePanel(this, ui->panContainer);
@@ -40,15 +39,15 @@ TfrmPassword::TfrmPassword(QWidget *parent)
 
 TfrmPassword::~TfrmPassword() = default;
 
-void TfrmPassword::FormShow() { ui->txtPassword->setFocus(); }
+void TfrmPassword::FormShow() {
+    ui->txtPassword->setFocus();
+}
 
-void TfrmPassword::txtPasswordChange()
-{
+void TfrmPassword::txtPasswordChange() {
     ui->cmdOK->setEnabled(!TrimProgram(ui->txtPassword->text()).isEmpty());
 }
 
-void TfrmPassword::cmdOKClick()
-{
+void TfrmPassword::cmdOKClick() {
     try {
         ui->lblMemory->setText(PasswordStore::readValue());
         ui->lblMemory->setText(TCrypt::Desencripta(ui->lblMemory->text()));
@@ -67,23 +66,22 @@ void TfrmPassword::cmdOKClick()
     }
 }
 
-void TfrmPassword::cmdEsciClick() { close(); }
+void TfrmPassword::cmdEsciClick() {
+    close();
+}
 
-void TfrmPassword::closeEvent(QCloseEvent *event)
-{
+void TfrmPassword::closeEvent(QCloseEvent *event) {
     // The main window: closing it, by "Esci" or by the system, ends the program.
     SingleForm::closeEvent(event);
     AppControl::terminate();
 }
 
-void TfrmPassword::btnCambiaPasswordClick()
-{
+void TfrmPassword::btnCambiaPasswordClick() {
     frmCambiaPassword->show();
     hide();
 }
 
-void TfrmPassword::showEmpty()
-{
+void TfrmPassword::showEmpty() {
     ui->txtPassword->clear();
     ui->lblMemory->clear();
     show();

@@ -9,8 +9,7 @@ class TfrmPassword;
 }
 
 // The first window: the access password opens the start menu.
-class TfrmPassword : public SingleForm
-{
+class TfrmPassword : public SingleForm {
     Q_OBJECT
 public:
     explicit TfrmPassword(QWidget *parent = nullptr);

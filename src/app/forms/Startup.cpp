@@ -15,14 +15,12 @@
 #include <QTranslator>
 
 namespace {
-QStringList &creationOrder()
-{
+QStringList &creationOrder() {
     static QStringList order;
     return order;
 }
 
-template <class Form> Form *create(Form *&variable)
-{
+template <class Form> Form *create(Form *&variable) {
     variable = new Form;
     creationOrder() << QString::fromLatin1(variable->metaObject()->className());
     return variable;
@@ -31,8 +29,7 @@ template <class Form> Form *create(Form *&variable)
 
 namespace Startup {
 
-void prepareApplication(QApplication &app)
-{
+void prepareApplication(QApplication &app) {
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvello"));
     // Only the start menu and the password form end the program, never the last window.
@@ -53,11 +50,11 @@ void prepareApplication(QApplication &app)
     QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
                                                                QStringLiteral("DejaVu Sans Mono")});
 
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Artwork::draw(QStringLiteral("avvio/imgIcona")))));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(Artwork::draw(QStringLiteral("avvio/imgIcona")))));
 }
 
-void createForms()
-{
+void createForms() {
     creationOrder().clear();
     // The first window created is the main window; the start menu, second, sets the
     // program's date and number formats before any window is shown.
@@ -67,8 +64,12 @@ void createForms()
     create(frmAnagrafica);
 }
 
-QStringList createdForms() { return creationOrder(); }
+QStringList createdForms() {
+    return creationOrder();
+}
 
-QWidget *mainForm() { return frmPassword; }
+QWidget *mainForm() {
+    return frmPassword;
+}
 
 } // namespace Startup

@@ -16,19 +16,17 @@
 
 TfrmAvvio *frmAvvio = nullptr;
 
-TfrmAvvio::TfrmAvvio(QWidget *parent) : SingleForm(parent), ui(std::make_unique<Ui::TfrmAvvio>())
-{
+TfrmAvvio::TfrmAvvio(QWidget *parent) : SingleForm(parent), ui(std::make_unique<Ui::TfrmAvvio>()) {
     ui->setupUi(this);
     WindowStyle::makeMaximized(this);
     WindowStyle::setVerticalGradient(this, QColor(0x5D, 0x85, 0xA6), Qt::white);
     WindowStyle::centrePanel(this, ui->panContainer);
 
     const QList<QLabel *> pictures = {
-        ui->imgIcona,     ui->imgTitolo,    ui->imgSottotitolo, ui->imgInfo,
-        ui->imgGuida,     ui->imgRedo,      ui->btnRedo,        ui->infRedo,
-        ui->imgMovimenti, ui->btnMovimenti, ui->infMovimenti,   ui->imgZiziduze,
-        ui->btnZiziduze,  ui->infZiziduze,  ui->imgSito,        ui->imgCopyright,
-        ui->imgEsci};
+        ui->imgIcona,     ui->imgTitolo,   ui->imgSottotitolo, ui->imgInfo,      ui->imgGuida,
+        ui->imgRedo,      ui->btnRedo,     ui->infRedo,        ui->imgMovimenti, ui->btnMovimenti,
+        ui->infMovimenti, ui->imgZiziduze, ui->btnZiziduze,    ui->infZiziduze,  ui->imgSito,
+        ui->imgCopyright, ui->imgEsci};
     for (QLabel *picture : pictures)
         Pictures::show(picture, QStringLiteral("avvio/") + picture->objectName());
 
@@ -50,35 +48,47 @@ TfrmAvvio::TfrmAvvio(QWidget *parent) : SingleForm(parent), ui(std::make_unique<
 
 TfrmAvvio::~TfrmAvvio() = default;
 
-void TfrmAvvio::FormCreate() { FormatSettings::applyProgramFormats(); }
+void TfrmAvvio::FormCreate() {
+    FormatSettings::applyProgramFormats();
+}
 
-void TfrmAvvio::openModule(QWidget *module)
-{
+void TfrmAvvio::openModule(QWidget *module) {
     if (!module)
         return;
     module->show();
     hide();
 }
 
-void TfrmAvvio::imgRedoClick() { openModule(frmAnagrafica); }
+void TfrmAvvio::imgRedoClick() {
+    openModule(frmAnagrafica);
+}
 
 void TfrmAvvio::imgMovimentiClick() {}
 
 void TfrmAvvio::imgZiziduzeClick() {}
 
-void TfrmAvvio::imgInfoClick() { DialogRunner::run<TfrmInfo>(this); }
+void TfrmAvvio::imgInfoClick() {
+    DialogRunner::run<TfrmInfo>(this);
+}
 
-void TfrmAvvio::imgCopyrightClick() { DialogRunner::run<TfrmSplash>(this); }
+void TfrmAvvio::imgCopyrightClick() {
+    DialogRunner::run<TfrmSplash>(this);
+}
 
-void TfrmAvvio::imgGuidaClick()
-{
+void TfrmAvvio::imgGuidaClick() {
     DialogRunner::run<TfrmGuida>(this, [](TfrmGuida &guide) {
         guide.setTopic(GuideTexts::overviewTitle, GuideTexts::overviewText());
     });
 }
 
-void TfrmAvvio::imgSitoClick() { TMisc::Open(Publisher::webLink); }
+void TfrmAvvio::imgSitoClick() {
+    TMisc::Open(Publisher::webLink);
+}
 
-void TfrmAvvio::imgEsciClick() { AppControl::terminate(); }
+void TfrmAvvio::imgEsciClick() {
+    AppControl::terminate();
+}
 
-void TfrmAvvio::FormClose() { AppControl::terminate(); }
+void TfrmAvvio::FormClose() {
+    AppControl::terminate();
+}

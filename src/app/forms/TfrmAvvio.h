@@ -10,8 +10,7 @@ class TfrmAvvio;
 
 // The start menu: the hub from which the user opens the three modules, the contact and
 // about windows, the overview guide and the publisher's site, or ends the program.
-class TfrmAvvio : public SingleForm
-{
+class TfrmAvvio : public SingleForm {
     Q_OBJECT
 public:
     explicit TfrmAvvio(QWidget *parent = nullptr);

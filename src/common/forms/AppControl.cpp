@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 
 namespace {
-std::function<void()> &handler()
-{
+std::function<void()> &handler() {
     static std::function<void()> h;
     return h;
 }
@@ -12,8 +11,7 @@ std::function<void()> &handler()
 
 namespace AppControl {
 
-void terminate()
-{
+void terminate() {
     if (handler()) {
         handler()();
         return;
@@ -22,7 +20,11 @@ void terminate()
     QCoreApplication::exit(0);
 }
 
-void setTerminateHandler(std::function<void()> h) { handler() = std::move(h); }
-void resetTerminateHandler() { handler() = nullptr; }
+void setTerminateHandler(std::function<void()> h) {
+    handler() = std::move(h);
+}
+void resetTerminateHandler() {
+    handler() = nullptr;
+}
 
 } // namespace AppControl

@@ -2,21 +2,18 @@
 
 #include <QMouseEvent>
 
-ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent)
-{
+ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickableLabel::setHandCursor(bool hand)
-{
+void ClickableLabel::setHandCursor(bool hand) {
     if (hand)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
 }
 
-void ClickableLabel::mousePressEvent(QMouseEvent *event)
-{
+void ClickableLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
         QLabel::mousePressEvent(event);
         return;
@@ -26,8 +23,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
-{
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton || !down) {
         QLabel::mouseReleaseEvent(event);
         return;

@@ -3,8 +3,7 @@
 #include <QDialog>
 
 namespace {
-DialogRunner::Hook &hook()
-{
+DialogRunner::Hook &hook() {
     static DialogRunner::Hook h;
     return h;
 }
@@ -12,8 +11,7 @@ DialogRunner::Hook &hook()
 
 namespace DialogRunner {
 
-void exec(QDialog *dialog)
-{
+void exec(QDialog *dialog) {
     if (hook()) {
         hook()(dialog);
         return;
@@ -21,7 +19,11 @@ void exec(QDialog *dialog)
     dialog->exec();
 }
 
-void setHook(Hook h) { hook() = std::move(h); }
-void resetHook() { hook() = nullptr; }
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
+void resetHook() {
+    hook() = nullptr;
+}
 
 } // namespace DialogRunner

@@ -19,15 +19,13 @@ void resetHook();
 
 // The protocol of every dialog: a fresh instance owned by the calling window, its inputs
 // written into it, shown modally, then freed.
-template <class Dialog, class Setup> void run(QWidget *owner, Setup &&setup)
-{
+template <class Dialog, class Setup> void run(QWidget *owner, Setup &&setup) {
     Dialog dialog(owner);
     setup(dialog);
     exec(&dialog);
 }
 
-template <class Dialog> void run(QWidget *owner)
-{
+template <class Dialog> void run(QWidget *owner) {
     run<Dialog>(owner, [](Dialog &) {});
 }
 

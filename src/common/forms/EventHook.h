@@ -6,8 +6,7 @@
 
 // Runs a function for every event that reaches a widget, before the widget itself sees it.
 // The function returns true to swallow the event. The hook lives as long as the widget.
-class EventHook : public QObject
-{
+class EventHook : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<bool(QEvent *event)>;

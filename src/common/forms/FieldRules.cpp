@@ -11,8 +11,7 @@
 
 namespace {
 
-bool isReturn(QEvent *event)
-{
+bool isReturn(QEvent *event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent *>(event)->key();
@@ -23,20 +22,19 @@ bool isReturn(QEvent *event)
 // character outside the allowed set. The text before the change is what the edit last
 // showed, so text written by the program (longer, or with other characters) stays, and
 // can still be shortened by the user.
-class TypingValidator : public QValidator
-{
+class TypingValidator : public QValidator {
 public:
     TypingValidator(QLineEdit *edit, int maxLength, QString allowed)
-        : QValidator(edit), maxLength(maxLength), allowed(std::move(allowed)), before(edit->text())
-    {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) { before = text; });
+        : QValidator(edit), maxLength(maxLength), allowed(std::move(allowed)),
+          before(edit->text()) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString &text) { before = text; });
     }
 
     void setMaxLength(int length) { maxLength = length; }
     void setAllowed(const QString &chars) { allowed = chars; }
 
-    State validate(QString &input, int &) const override
-    {
+    State validate(QString &input, int &) const override {
         if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size())
             return Invalid;
         if (!allowed.isEmpty() && foreignCount(input) > foreignCount(before))
@@ -45,8 +43,7 @@ public:
     }
 
 private:
-    qsizetype foreignCount(const QString &text) const
-    {
+    qsizetype foreignCount(const QString &text) const {
         qsizetype count = 0;
         for (QChar c : text)
             if (!allowed.contains(c))
@@ -59,8 +56,7 @@ private:
     QString before;
 };
 
-TypingValidator *validatorOf(QLineEdit *edit)
-{
+TypingValidator *validatorOf(QLineEdit *edit) {
     auto *validator = dynamic_cast<TypingValidator *>(const_cast<QValidator *>(edit->validator()));
     if (!validator) {
         validator = new TypingValidator(edit, -1, QString());
@@ -71,8 +67,7 @@ TypingValidator *validatorOf(QLineEdit *edit)
 
 // Keys that still work in a filtered field: moving between fields, and shortcuts such as
 // paste, whose text then goes through the validator.
-bool passesFilter(const QKeyEvent *key)
-{
+bool passesFilter(const QKeyEvent *key) {
     switch (key->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -94,8 +89,7 @@ bool passesFilter(const QKeyEvent *key)
     }
 }
 
-void filterKeys(QLineEdit *edit, const QString &allowed, int maxLength)
-{
+void filterKeys(QLineEdit *edit, const QString &allowed, int maxLength) {
     TypingValidator *validator = validatorOf(edit);
     validator->setAllowed(allowed);
     validator->setMaxLength(maxLength);
@@ -111,8 +105,7 @@ void filterKeys(QLineEdit *edit, const QString &allowed, int maxLength)
     });
 }
 
-void rewriteOnKeyRelease(QLineEdit *edit, std::function<QString(const QString &)> rule)
-{
+void rewriteOnKeyRelease(QLineEdit *edit, std::function<QString(const QString &)> rule) {
     EventHook::install(edit, [edit, rule](QEvent *event) {
         if (event->type() != QEvent::KeyRelease)
             return false;
@@ -134,8 +127,7 @@ const QString digits = QStringLiteral("0123456789");
 
 namespace FieldRules {
 
-void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave)
-{
+void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave) {
     EventHook::install(widget, [enter, leave](QEvent *event) {
         if (event->type() == QEvent::FocusIn && enter)
             enter();
@@ -145,8 +137,7 @@ void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()>
     });
 }
 
-void highlight(QWidget *edit, QWidget *highlightWidget)
-{
+void highlight(QWidget *edit, QWidget *highlightWidget) {
     WindowStyle::styleHighlight(highlightWidget);
     QPointer<QWidget> guard(highlightWidget);
     onFocus(
@@ -161,8 +152,7 @@ void highlight(QWidget *edit, QWidget *highlightWidget)
         });
 }
 
-void returnMovesTo(QWidget *from, QWidget *to)
-{
+void returnMovesTo(QWidget *from, QWidget *to) {
     QPointer<QWidget> target(to);
     onReturn(from, [target] {
         if (target)
@@ -170,8 +160,7 @@ void returnMovesTo(QWidget *from, QWidget *to)
     });
 }
 
-void returnChain(std::initializer_list<QWidget *> chain, bool ring)
-{
+void returnChain(std::initializer_list<QWidget *> chain, bool ring) {
     const std::vector<QWidget *> widgets(chain);
     for (size_t i = 0; i + 1 < widgets.size(); ++i)
         returnMovesTo(widgets[i], widgets[i + 1]);
@@ -179,8 +168,7 @@ void returnChain(std::initializer_list<QWidget *> chain, bool ring)
         returnMovesTo(widgets.back(), widgets.front());
 }
 
-void onReturn(QWidget *widget, std::function<void()> action)
-{
+void onReturn(QWidget *widget, std::function<void()> action) {
     EventHook::install(widget, [action](QEvent *event) {
         if (!isReturn(event))
             return false;
@@ -189,17 +177,19 @@ void onReturn(QWidget *widget, std::function<void()> action)
     });
 }
 
-void limitTyping(QLineEdit *edit, int maxLength) { validatorOf(edit)->setMaxLength(maxLength); }
+void limitTyping(QLineEdit *edit, int maxLength) {
+    validatorOf(edit)->setMaxLength(maxLength);
+}
 
-void digitsOnly(QLineEdit *edit, int maxLength) { filterKeys(edit, digits, maxLength); }
+void digitsOnly(QLineEdit *edit, int maxLength) {
+    filterKeys(edit, digits, maxLength);
+}
 
-void amountOnly(QLineEdit *edit, int maxLength)
-{
+void amountOnly(QLineEdit *edit, int maxLength) {
     filterKeys(edit, digits + QLatin1Char(','), maxLength);
 }
 
-void calendarField(QLineEdit *edit, std::function<void()> openCalendar)
-{
+void calendarField(QLineEdit *edit, std::function<void()> openCalendar) {
     edit->setReadOnly(true);
     EventHook::install(edit, [edit, openCalendar](QEvent *event) {
         if (event->type() != QEvent::KeyPress)
@@ -226,13 +216,11 @@ void calendarField(QLineEdit *edit, std::function<void()> openCalendar)
     });
 }
 
-void trimUpperOnKeyRelease(QLineEdit *edit)
-{
+void trimUpperOnKeyRelease(QLineEdit *edit) {
     rewriteOnKeyRelease(edit, [](const QString &text) { return UpperAZ(TrimProgram(text)); });
 }
 
-void trimOnKeyRelease(QLineEdit *edit)
-{
+void trimOnKeyRelease(QLineEdit *edit) {
     rewriteOnKeyRelease(edit, [](const QString &text) { return TrimProgram(text); });
 }
 

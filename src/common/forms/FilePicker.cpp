@@ -3,8 +3,7 @@
 #include <QFileDialog>
 
 namespace {
-FilePicker::Answer &answer()
-{
+FilePicker::Answer &answer() {
     static FilePicker::Answer a;
     return a;
 }
@@ -12,22 +11,24 @@ FilePicker::Answer &answer()
 
 namespace FilePicker {
 
-QString openFile(QWidget *parent, const QString &title, const QString &filter)
-{
+QString openFile(QWidget *parent, const QString &title, const QString &filter) {
     if (answer())
         return answer()(title, filter);
     return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
 QString saveFile(QWidget *parent, const QString &title, const QString &filter,
-                 const QString &suggestedName)
-{
+                 const QString &suggestedName) {
     if (answer())
         return answer()(title, filter);
     return QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
 }
 
-void setAnswer(Answer a) { answer() = std::move(a); }
-void resetAnswer() { answer() = nullptr; }
+void setAnswer(Answer a) {
+    answer() = std::move(a);
+}
+void resetAnswer() {
+    answer() = nullptr;
+}
 
 } // namespace FilePicker

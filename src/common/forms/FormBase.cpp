@@ -6,23 +6,20 @@
 
 SingleForm::SingleForm(QWidget *parent) : QWidget(parent) {}
 
-void SingleForm::showEvent(QShowEvent *event)
-{
+void SingleForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void SingleForm::closeEvent(QCloseEvent *event)
-{
+void SingleForm::closeEvent(QCloseEvent *event) {
     FormClose();
     QWidget::closeEvent(event);
 }
 
 TarvelloDialog::TarvelloDialog(QWidget *owner) : QDialog(owner) {}
 
-void TarvelloDialog::showEvent(QShowEvent *event)
-{
+void TarvelloDialog::showEvent(QShowEvent *event) {
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -30,8 +27,7 @@ void TarvelloDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TarvelloDialog::keyPressEvent(QKeyEvent *event)
-{
+void TarvelloDialog::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;

@@ -6,8 +6,7 @@
 // A window of which the program keeps one instance from start to end, shown and hidden.
 // FormShow runs each time the window is really shown (not when it comes back from being
 // minimised); FormClose runs when it is closed, after which it is hidden.
-class SingleForm : public QWidget
-{
+class SingleForm : public QWidget {
     Q_OBJECT
 public:
     explicit SingleForm(QWidget *parent = nullptr);
@@ -22,8 +21,7 @@ protected:
 
 // A dialog created for one use. It has no default button, so Return never presses a
 // button by itself, and Esc does not close it.
-class TarvelloDialog : public QDialog
-{
+class TarvelloDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TarvelloDialog(QWidget *owner);

@@ -4,20 +4,17 @@
 #include <QMessageBox>
 
 namespace {
-Messages::Handler &handler()
-{
+Messages::Handler &handler() {
     static Messages::Handler h;
     return h;
 }
 
-QString boxTitle()
-{
+QString boxTitle() {
     const QString name = QGuiApplication::applicationDisplayName();
     return name.isEmpty() ? QStringLiteral("Tarvello") : name;
 }
 
-bool show(QWidget *parent, Messages::Kind kind, const QString &text)
-{
+bool show(QWidget *parent, Messages::Kind kind, const QString &text) {
     if (handler())
         return handler()(kind, text);
 
@@ -56,14 +53,30 @@ bool show(QWidget *parent, Messages::Kind kind, const QString &text)
 
 namespace Messages {
 
-void notice(QWidget *parent, Kind type, const QString &text) { show(parent, type, text); }
-void warning(QWidget *parent, const QString &text) { show(parent, Kind::Warning, text); }
-void error(QWidget *parent, const QString &text) { show(parent, Kind::Error, text); }
-void information(QWidget *parent, const QString &text) { show(parent, Kind::Information, text); }
-bool question(QWidget *parent, const QString &text) { return show(parent, Kind::Question, text); }
-void plain(QWidget *parent, const QString &text) { show(parent, Kind::Plain, text); }
+void notice(QWidget *parent, Kind type, const QString &text) {
+    show(parent, type, text);
+}
+void warning(QWidget *parent, const QString &text) {
+    show(parent, Kind::Warning, text);
+}
+void error(QWidget *parent, const QString &text) {
+    show(parent, Kind::Error, text);
+}
+void information(QWidget *parent, const QString &text) {
+    show(parent, Kind::Information, text);
+}
+bool question(QWidget *parent, const QString &text) {
+    return show(parent, Kind::Question, text);
+}
+void plain(QWidget *parent, const QString &text) {
+    show(parent, Kind::Plain, text);
+}
 
-void setHandler(Handler h) { handler() = std::move(h); }
-void resetHandler() { handler() = nullptr; }
+void setHandler(Handler h) {
+    handler() = std::move(h);
+}
+void resetHandler() {
+    handler() = nullptr;
+}
 
 } // namespace Messages

@@ -7,8 +7,7 @@
 
 namespace Pictures {
 
-void show(QLabel *label, const QString &name)
-{
+void show(QLabel *label, const QString &name) {
     label->setPixmap(QPixmap::fromImage(Artwork::draw(name)));
 }
 

@@ -8,8 +8,7 @@
 
 namespace StatusHints {
 
-void add(QLabel *status, QWidget *control, const QString &hint)
-{
+void add(QLabel *status, QWidget *control, const QString &hint) {
     QPointer<QLabel> target(status);
     control->setMouseTracking(true);
     EventHook::install(control, [target, hint](QEvent *event) {
@@ -28,8 +27,7 @@ void add(QLabel *status, QWidget *control, const QString &hint)
     });
 }
 
-void clearOver(QLabel *status, QWidget *background)
-{
+void clearOver(QLabel *status, QWidget *background) {
     QPointer<QLabel> target(status);
     background->setMouseTracking(true);
     EventHook::install(background, [target](QEvent *event) {
@@ -39,8 +37,7 @@ void clearOver(QLabel *status, QWidget *background)
     });
 }
 
-void keepOver(QWidget *control)
-{
+void keepOver(QWidget *control) {
     control->setMouseTracking(true);
     EventHook::install(control, [](QEvent *event) {
         if (event->type() == QEvent::MouseMove &&

@@ -10,14 +10,12 @@
 #include <QWidget>
 
 namespace {
-Qt::WindowFlags baseType(QWidget *window)
-{
+Qt::WindowFlags baseType(QWidget *window) {
     return qobject_cast<QDialog *>(window) ? Qt::Dialog : Qt::Window;
 }
 
 // Places the window when it is first shown: on the centre of its screen, or of its owner.
-void placeOnShow(QWidget *window, WindowStyle::Centre centre)
-{
+void placeOnShow(QWidget *window, WindowStyle::Centre centre) {
     EventHook::install(window, [window, centre](QEvent *event) {
         if (event->type() != QEvent::Show || window->isMaximized())
             return false;
@@ -26,7 +24,8 @@ void placeOnShow(QWidget *window, WindowStyle::Centre centre)
         if (centre == WindowStyle::Centre::Owner && owner && owner->isVisible()) {
             area = owner->frameGeometry();
         } else {
-            QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+            QScreen *screen =
+                window->screen() ? window->screen() : QGuiApplication::primaryScreen();
             if (screen)
                 area = screen->availableGeometry();
         }
@@ -42,23 +41,20 @@ void placeOnShow(QWidget *window, WindowStyle::Centre centre)
 
 namespace WindowStyle {
 
-void makeFixed(QWidget *window, int width, int height, Centre centre)
-{
+void makeFixed(QWidget *window, int width, int height, Centre centre) {
     window->setWindowFlags(baseType(window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setFixedSize(width, height);
     placeOnShow(window, centre);
 }
 
-void makeMaximized(QWidget *window)
-{
+void makeMaximized(QWidget *window) {
     window->setWindowFlags(baseType(window) | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->resize(1016, 713);
     window->setWindowState(Qt::WindowMaximized);
 }
 
-void makeResizable(QWidget *window, int width, int height, Centre centre)
-{
+void makeResizable(QWidget *window, int width, int height, Centre centre) {
     window->setWindowFlags(baseType(window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
@@ -66,8 +62,7 @@ void makeResizable(QWidget *window, int width, int height, Centre centre)
     placeOnShow(window, centre);
 }
 
-void centrePanel(QWidget *window, QWidget *panel)
-{
+void centrePanel(QWidget *window, QWidget *panel) {
     auto place = [window, panel] {
         panel->move(qMax(0, (window->width() - panel->width()) / 2),
                     qMax(0, (window->height() - panel->height()) / 2));
@@ -80,8 +75,7 @@ void centrePanel(QWidget *window, QWidget *panel)
     });
 }
 
-void setVerticalGradient(QWidget *window, const QColor &top, const QColor &bottom)
-{
+void setVerticalGradient(QWidget *window, const QColor &top, const QColor &bottom) {
     auto paint = [window, top, bottom] {
         QLinearGradient gradient(0, 0, 0, qMax(1, window->height()));
         gradient.setColorAt(0, top);
@@ -99,8 +93,7 @@ void setVerticalGradient(QWidget *window, const QColor &top, const QColor &botto
     });
 }
 
-void styleHighlight(QWidget *highlight)
-{
+void styleHighlight(QWidget *highlight) {
     highlight->setAttribute(Qt::WA_StyledBackground, true);
     highlight->setStyleSheet(QStringLiteral(
         "background-color: #FFFF00;"

@@ -3,8 +3,7 @@
 #include "common/forms/ClickableLabel.h"
 
 namespace {
-void setColour(ClickableLabel *text, const char *colour)
-{
+void setColour(ClickableLabel *text, const char *colour) {
     text->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
 }
 
@@ -14,8 +13,7 @@ const char *const orange = "#FFA500";
 
 namespace LinkText {
 
-void bind(ClickableLabel *text, ClickableLabel *icon, std::function<void()> action)
-{
+void bind(ClickableLabel *text, ClickableLabel *icon, std::function<void()> action) {
     setColour(text, darkBlue);
     text->adjustSize();
     for (ClickableLabel *part : {text, icon}) {

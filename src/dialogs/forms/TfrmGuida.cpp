@@ -7,8 +7,8 @@
 #include "dialogs/OpenURL.h"
 #include "dialogs/forms/LinkText.h"
 
-TfrmGuida::TfrmGuida(QWidget *owner) : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmGuida>())
-{
+TfrmGuida::TfrmGuida(QWidget *owner)
+    : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmGuida>()) {
     ui->setupUi(this);
     WindowStyle::makeFixed(this, 670, 572, WindowStyle::Centre::Screen);
     WindowStyle::setVerticalGradient(this, Qt::white, QColor(0xBF, 0xD8, 0xEF));
@@ -23,17 +23,17 @@ TfrmGuida::TfrmGuida(QWidget *owner) : TarvelloDialog(owner), ui(std::make_uniqu
 
 TfrmGuida::~TfrmGuida() = default;
 
-void TfrmGuida::setTopic(const QString &title, const QString &text)
-{
+void TfrmGuida::setTopic(const QString &title, const QString &text) {
     ui->lblTitolo->setText(title);
     ui->lblTitolo->adjustSize();
     ui->txtGuida->setPlainText(text);
 }
 
-void TfrmGuida::lnkWebClick()
-{
+void TfrmGuida::lnkWebClick() {
     TMisc::Open(QLatin1Char('"') + ProgramFolder::file(QStringLiteral("Guida.pdf")) +
                 QLatin1Char('"'));
 }
 
-void TfrmGuida::btnChiudiClick() { close(); }
+void TfrmGuida::btnChiudiClick() {
+    close();
+}

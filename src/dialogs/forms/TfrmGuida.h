@@ -10,8 +10,7 @@ class TfrmGuida;
 
 // The guide window: a title and a help text handed in by its caller, and a link to the
 // user's manual.
-class TfrmGuida : public TarvelloDialog
-{
+class TfrmGuida : public TarvelloDialog {
     Q_OBJECT
 public:
     explicit TfrmGuida(QWidget *owner);

@@ -7,8 +7,7 @@
 #include "dialogs/OpenURL.h"
 #include "dialogs/forms/LinkText.h"
 
-TfrmInfo::TfrmInfo(QWidget *owner) : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmInfo>())
-{
+TfrmInfo::TfrmInfo(QWidget *owner) : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmInfo>()) {
     ui->setupUi(this);
     WindowStyle::makeFixed(this, 473, 579, WindowStyle::Centre::Screen);
     WindowStyle::setVerticalGradient(this, Qt::black, Qt::white);
@@ -22,8 +21,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : TarvelloDialog(owner), ui(std::make_unique<
 
 TfrmInfo::~TfrmInfo() = default;
 
-QString TfrmInfo::mailLink()
-{
+QString TfrmInfo::mailLink() {
     // Nothing is percent-encoded: the link reaches the opener as one argument as it is.
     return QStringLiteral("mailto:") + Publisher::contactMail + QStringLiteral("?subject=") +
            QStringLiteral("Software Tarvello") + QStringLiteral("&body=") +
@@ -31,6 +29,10 @@ QString TfrmInfo::mailLink()
                "Salve, desidererei avere le seguenti informazioni sul software in oggetto:");
 }
 
-void TfrmInfo::lnkWebClick() { TMisc::Open(QLatin1Char('"') + mailLink() + QLatin1Char('"')); }
+void TfrmInfo::lnkWebClick() {
+    TMisc::Open(QLatin1Char('"') + mailLink() + QLatin1Char('"'));
+}
 
-void TfrmInfo::btnChiudiClick() { close(); }
+void TfrmInfo::btnChiudiClick() {
+    close();
+}

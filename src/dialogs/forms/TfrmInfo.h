@@ -9,8 +9,7 @@ class TfrmInfo;
 }
 
 // The contact window, with a link that starts a mail to the publisher.
-class TfrmInfo : public TarvelloDialog
-{
+class TfrmInfo : public TarvelloDialog {
     Q_OBJECT
 public:
     explicit TfrmInfo(QWidget *owner);

@@ -8,8 +8,7 @@
 #include "dialogs/forms/LinkText.h"
 
 TfrmSplash::TfrmSplash(QWidget *owner)
-    : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmSplash>())
-{
+    : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmSplash>()) {
     ui->setupUi(this);
     WindowStyle::makeFixed(this, 661, 467, WindowStyle::Centre::Owner);
     WindowStyle::setVerticalGradient(this, Qt::white, QColor(0x35, 0x25, 0x25));
@@ -24,6 +23,10 @@ TfrmSplash::TfrmSplash(QWidget *owner)
 
 TfrmSplash::~TfrmSplash() = default;
 
-void TfrmSplash::lnkWebClick() { TMisc::Open(Publisher::webLink); }
+void TfrmSplash::lnkWebClick() {
+    TMisc::Open(Publisher::webLink);
+}
 
-void TfrmSplash::btnChiudiClick() { close(); }
+void TfrmSplash::btnChiudiClick() {
+    close();
+}

@@ -9,8 +9,7 @@ class TfrmSplash;
 }
 
 // The about window, with a link to the publisher's web site.
-class TfrmSplash : public TarvelloDialog
-{
+class TfrmSplash : public TarvelloDialog {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget *owner);

@@ -36,8 +36,7 @@ const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna sch
 } // namespace
 
 TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
-    : SingleForm(parent), ui(std::make_unique<Ui::TfrmAnagrafica>())
-{
+    : SingleForm(parent), ui(std::make_unique<Ui::TfrmAnagrafica>()) {
     ui->setupUi(this);
     WindowStyle::makeMaximized(this);
     WindowStyle::setVerticalGradient(this, QColor(0xBF, 0xD8, 0xEF), Qt::white);
@@ -68,26 +67,24 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
         return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
                                           {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
     });
-    MemberTargets::setRecordTarget(MemberTargets::Anagrafica,
-                                   [this](const TSchedaSocio &record, int number) {
-                                       showRecord(record, number);
-                                   });
+    MemberTargets::setRecordTarget(
+        MemberTargets::Anagrafica,
+        [this](const TSchedaSocio &record, int number) { showRecord(record, number); });
 
     FormCreate();
 }
 
 TfrmAnagrafica::~TfrmAnagrafica() = default;
 
-void TfrmAnagrafica::FormCreate()
-{
+void TfrmAnagrafica::FormCreate() {
     FormatSettings::applyProgramFormats();
     // The typing limits are the widths of the archive's fields.
     const QList<QPair<QLineEdit *, int>> limits = {
-        {ui->txtDipendente, 50}, {ui->txtCittadinanza, 50}, {ui->txtLuogo, 50},
-        {ui->txtDataNasc, 10},   {ui->txtCodFisc, 16},      {ui->txtIndirizzo, 120},
-        {ui->txtCitta, 50},      {ui->txtProv, 2},          {ui->txtCap, 10},
-        {ui->txtQualifiche, 120}, {ui->txtFamiliari, 250},  {ui->txtIban, 27},
-        {ui->txtNote, 250},      {ui->txtDataSca, 10},      {ui->txtRecapito, 50},
+        {ui->txtDipendente, 50},  {ui->txtCittadinanza, 50}, {ui->txtLuogo, 50},
+        {ui->txtDataNasc, 10},    {ui->txtCodFisc, 16},      {ui->txtIndirizzo, 120},
+        {ui->txtCitta, 50},       {ui->txtProv, 2},          {ui->txtCap, 10},
+        {ui->txtQualifiche, 120}, {ui->txtFamiliari, 250},   {ui->txtIban, 27},
+        {ui->txtNote, 250},       {ui->txtDataSca, 10},      {ui->txtRecapito, 50},
         {ui->txtEmail, 50}};
     for (const auto &[edit, length] : limits)
         FieldRules::limitTyping(edit, length);
@@ -96,18 +93,26 @@ void TfrmAnagrafica::FormCreate()
     FieldRules::digitsOnly(ui->txtPreavviso, 3);
 }
 
-void TfrmAnagrafica::bindFields()
-{
+void TfrmAnagrafica::bindFields() {
     const QList<QPair<QLineEdit *, QWidget *>> highlights = {
-        {ui->txtDipendente, ui->effDipendente}, {ui->txtCittadinanza, ui->effCittadinanza},
-        {ui->txtStipendio, ui->effStipendio},   {ui->txtLuogo, ui->effLuogo},
-        {ui->txtDataNasc, ui->effDataNasc},     {ui->txtCodFisc, ui->effCodFisc},
-        {ui->txtPartitaIva, ui->effPartitaIva}, {ui->txtIndirizzo, ui->effIndirizzo},
-        {ui->txtCitta, ui->effCitta},           {ui->txtProv, ui->effProv},
-        {ui->txtCap, ui->effCap},               {ui->txtQualifiche, ui->effQualifiche},
-        {ui->txtFamiliari, ui->effFamiliari},   {ui->txtIban, ui->effIban},
-        {ui->txtNote, ui->effNote},             {ui->txtDataSca, ui->effDataSca},
-        {ui->txtPreavviso, ui->effPreavviso},   {ui->txtRecapito, ui->effRecapito},
+        {ui->txtDipendente, ui->effDipendente},
+        {ui->txtCittadinanza, ui->effCittadinanza},
+        {ui->txtStipendio, ui->effStipendio},
+        {ui->txtLuogo, ui->effLuogo},
+        {ui->txtDataNasc, ui->effDataNasc},
+        {ui->txtCodFisc, ui->effCodFisc},
+        {ui->txtPartitaIva, ui->effPartitaIva},
+        {ui->txtIndirizzo, ui->effIndirizzo},
+        {ui->txtCitta, ui->effCitta},
+        {ui->txtProv, ui->effProv},
+        {ui->txtCap, ui->effCap},
+        {ui->txtQualifiche, ui->effQualifiche},
+        {ui->txtFamiliari, ui->effFamiliari},
+        {ui->txtIban, ui->effIban},
+        {ui->txtNote, ui->effNote},
+        {ui->txtDataSca, ui->effDataSca},
+        {ui->txtPreavviso, ui->effPreavviso},
+        {ui->txtRecapito, ui->effRecapito},
         {ui->txtEmail, ui->effEmail}};
     for (const auto &[edit, highlight] : highlights)
         FieldRules::highlight(edit, highlight);
@@ -115,11 +120,10 @@ void TfrmAnagrafica::bindFields()
 
     // Return walks the fields in order; in the expiry date it opens the calendar instead,
     // and the chain goes on from the warning days back round to the name.
-    FieldRules::returnChain({ui->txtDipendente, ui->txtCittadinanza, ui->txtStipendio,
-                             ui->txtLuogo, ui->txtDataNasc, ui->txtCodFisc, ui->txtPartitaIva,
-                             ui->txtIndirizzo, ui->txtCitta, ui->txtProv, ui->txtCap,
-                             ui->txtQualifiche, ui->txtFamiliari, ui->txtIban, ui->txtNote,
-                             ui->txtDataSca});
+    FieldRules::returnChain({ui->txtDipendente, ui->txtCittadinanza, ui->txtStipendio, ui->txtLuogo,
+                             ui->txtDataNasc, ui->txtCodFisc, ui->txtPartitaIva, ui->txtIndirizzo,
+                             ui->txtCitta, ui->txtProv, ui->txtCap, ui->txtQualifiche,
+                             ui->txtFamiliari, ui->txtIban, ui->txtNote, ui->txtDataSca});
     FieldRules::returnChain({ui->txtPreavviso, ui->txtRecapito, ui->txtEmail, ui->txtDipendente});
     FieldRules::calendarField(ui->txtDataSca, [this] { txtDataScaKeyDown(); });
 
@@ -128,8 +132,7 @@ void TfrmAnagrafica::bindFields()
     FieldRules::trimOnKeyRelease(ui->txtEmail);
 }
 
-void TfrmAnagrafica::bindButtons()
-{
+void TfrmAnagrafica::bindButtons() {
     connect(ui->btnNuovo, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnNuovoClick);
     connect(ui->btnDuplica, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnDuplicaClick);
     connect(ui->btnSalva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnSalvaClick);
@@ -147,8 +150,7 @@ void TfrmAnagrafica::bindButtons()
     connect(ui->delDataSca, &ClickableLabel::clicked, this, &TfrmAnagrafica::delDataScaClick);
 }
 
-void TfrmAnagrafica::bindHints()
-{
+void TfrmAnagrafica::bindHints() {
     const QList<QPair<QWidget *, const char *>> hints = {
         {ui->cmdPrimo, "Visualizza la prima scheda in archivio."},
         {ui->cmdIndietro, "Visualizza la scheda precedente in archivio."},
@@ -178,10 +180,17 @@ void TfrmAnagrafica::bindHints()
     for (const auto &[control, hint] : hints)
         StatusHints::add(ui->panInfo, control, QString::fromUtf8(hint));
 
-    const QList<QWidget *> backgrounds = {
-        this,           ui->panContainer, ui->shpFoto,   ui->shpDati,          ui->shpAltri,
-        ui->shpScadenza, ui->shpPulsanti, ui->shpInfo, ui->imgIntestazione, ui->imgDecoro,
-        ui->imgFoto};
+    const QList<QWidget *> backgrounds = {this,
+                                          ui->panContainer,
+                                          ui->shpFoto,
+                                          ui->shpDati,
+                                          ui->shpAltri,
+                                          ui->shpScadenza,
+                                          ui->shpPulsanti,
+                                          ui->shpInfo,
+                                          ui->imgIntestazione,
+                                          ui->imgDecoro,
+                                          ui->imgFoto};
     for (QWidget *background : backgrounds)
         StatusHints::clearOver(ui->panInfo, background);
     // The other edits leave the last hint standing.
@@ -190,49 +199,59 @@ void TfrmAnagrafica::bindHints()
             StatusHints::keepOver(edit);
 }
 
-QString TfrmAnagrafica::posizione() const { return TrimProgram(ui->lblPosizione->text()); }
-
-QImage TfrmAnagrafica::defaultPhoto() { return Artwork::draw(QStringLiteral("anagrafica/imgBianco")); }
-
-void TfrmAnagrafica::setPhoto(const QImage &picture)
-{
-    photoImage = picture.isNull() ? defaultPhoto() : picture;
-    ui->imgFoto->setPixmap(QPixmap::fromImage(photoImage.scaled(
-        ui->imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+QString TfrmAnagrafica::posizione() const {
+    return TrimProgram(ui->lblPosizione->text());
 }
 
-void TfrmAnagrafica::subApriFoto() { setPhoto(FotoSocio::load(posizione())); }
+QImage TfrmAnagrafica::defaultPhoto() {
+    return Artwork::draw(QStringLiteral("anagrafica/imgBianco"));
+}
 
-bool TfrmAnagrafica::subSalvaFoto() { return FotoSocio::save(posizione(), photoImage); }
+void TfrmAnagrafica::setPhoto(const QImage &picture) {
+    photoImage = picture.isNull() ? defaultPhoto() : picture;
+    ui->imgFoto->setPixmap(QPixmap::fromImage(
+        photoImage.scaled(ui->imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
 
-void TfrmAnagrafica::FormShow() { subNuovoRecord(); }
+void TfrmAnagrafica::subApriFoto() {
+    setPhoto(FotoSocio::load(posizione()));
+}
 
-void TfrmAnagrafica::FormClose() { frmAvvio->show(); }
+bool TfrmAnagrafica::subSalvaFoto() {
+    return FotoSocio::save(posizione(), photoImage);
+}
 
-void TfrmAnagrafica::btnEsciClick() { close(); }
+void TfrmAnagrafica::FormShow() {
+    subNuovoRecord();
+}
 
-void TfrmAnagrafica::subNuovoRecord()
-{
+void TfrmAnagrafica::FormClose() {
+    frmAvvio->show();
+}
+
+void TfrmAnagrafica::btnEsciClick() {
+    close();
+}
+
+void TfrmAnagrafica::subNuovoRecord() {
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->clear();
     ui->txtStipendio->setText(QStringLiteral("0,00"));
     ui->txtPreavviso->setText(QStringLiteral("0"));
-    for (QLabel *label : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01,
-                          ui->lblDesc02, ui->lblDesc03})
+    for (QLabel *label :
+         {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         label->clear();
     setPhoto(defaultPhoto());
     ui->lblPosizione->clear();
     ui->txtDipendente->setFocus();
 }
 
-void TfrmAnagrafica::btnNuovoClick()
-{
+void TfrmAnagrafica::btnNuovoClick() {
     subNuovoRecord();
     ui->txtDipendente->setFocus();
 }
 
-TSchedaSocio TfrmAnagrafica::currentRecord() const
-{
+TSchedaSocio TfrmAnagrafica::currentRecord() const {
     TSchedaSocio record;
     record.CognomeNome = ui->txtDipendente->text();
     record.Tessera = ui->txtCittadinanza->text();
@@ -262,23 +281,33 @@ TSchedaSocio TfrmAnagrafica::currentRecord() const
     return record;
 }
 
-void TfrmAnagrafica::showRecord(const TSchedaSocio &record, int number)
-{
+void TfrmAnagrafica::showRecord(const TSchedaSocio &record, int number) {
     // Field texts are shown trimmed, as the archive's writer stores them.
-    const QList<QPair<QWidget *, QString>> fields = {
-        {ui->txtDipendente, record.CognomeNome}, {ui->txtCittadinanza, record.Tessera},
-        {ui->txtStipendio, record.Quota},       {ui->txtLuogo, record.LuogoNasc},
-        {ui->txtDataNasc, record.DataNasc},     {ui->txtCodFisc, record.CodFisc},
-        {ui->txtPartitaIva, record.PartitaIva}, {ui->txtIndirizzo, record.Indirizzo},
-        {ui->txtCitta, record.Citta},           {ui->txtProv, record.Prov},
-        {ui->txtCap, record.Cap},               {ui->txtQualifiche, record.Qualifiche},
-        {ui->txtFamiliari, record.Incarico},    {ui->txtIban, record.Iban},
-        {ui->txtNote, record.Note},             {ui->txtDataSca, record.DataSca},
-        {ui->txtPreavviso, record.Preavviso},   {ui->txtRecapito, record.Recapito},
-        {ui->txtEmail, record.Email},           {ui->lblFile01, record.File01},
-        {ui->lblFile02, record.File02},         {ui->lblFile03, record.File03},
-        {ui->lblDesc01, record.Desc01},         {ui->lblDesc02, record.Desc02},
-        {ui->lblDesc03, record.Desc03}};
+    const QList<QPair<QWidget *, QString>> fields = {{ui->txtDipendente, record.CognomeNome},
+                                                     {ui->txtCittadinanza, record.Tessera},
+                                                     {ui->txtStipendio, record.Quota},
+                                                     {ui->txtLuogo, record.LuogoNasc},
+                                                     {ui->txtDataNasc, record.DataNasc},
+                                                     {ui->txtCodFisc, record.CodFisc},
+                                                     {ui->txtPartitaIva, record.PartitaIva},
+                                                     {ui->txtIndirizzo, record.Indirizzo},
+                                                     {ui->txtCitta, record.Citta},
+                                                     {ui->txtProv, record.Prov},
+                                                     {ui->txtCap, record.Cap},
+                                                     {ui->txtQualifiche, record.Qualifiche},
+                                                     {ui->txtFamiliari, record.Incarico},
+                                                     {ui->txtIban, record.Iban},
+                                                     {ui->txtNote, record.Note},
+                                                     {ui->txtDataSca, record.DataSca},
+                                                     {ui->txtPreavviso, record.Preavviso},
+                                                     {ui->txtRecapito, record.Recapito},
+                                                     {ui->txtEmail, record.Email},
+                                                     {ui->lblFile01, record.File01},
+                                                     {ui->lblFile02, record.File02},
+                                                     {ui->lblFile03, record.File03},
+                                                     {ui->lblDesc01, record.Desc01},
+                                                     {ui->lblDesc02, record.Desc02},
+                                                     {ui->lblDesc03, record.Desc03}};
     for (const auto &[control, text] : fields) {
         if (auto *edit = qobject_cast<QLineEdit *>(control))
             edit->setText(TrimProgram(text));
@@ -289,15 +318,15 @@ void TfrmAnagrafica::showRecord(const TSchedaSocio &record, int number)
     subApriFoto();
 }
 
-void TfrmAnagrafica::showArchiveRecord(int number)
-{
+void TfrmAnagrafica::showArchiveRecord(int number) {
     showRecord(MemberArchive::read(number), number);
 }
 
-void TfrmAnagrafica::archiveFailure() { Messages::error(this, MemberArchive::AccessFailureMessage); }
+void TfrmAnagrafica::archiveFailure() {
+    Messages::error(this, MemberArchive::AccessFailureMessage);
+}
 
-void TfrmAnagrafica::cmdPrimoClick()
-{
+void TfrmAnagrafica::cmdPrimoClick() {
     try {
         if (MemberArchive::count() == 0) {
             Messages::information(this, emptyArchive);
@@ -309,8 +338,7 @@ void TfrmAnagrafica::cmdPrimoClick()
     }
 }
 
-void TfrmAnagrafica::cmdIndietroClick()
-{
+void TfrmAnagrafica::cmdIndietroClick() {
     try {
         const int count = MemberArchive::count();
         const QString number = posizione();
@@ -326,8 +354,7 @@ void TfrmAnagrafica::cmdIndietroClick()
     }
 }
 
-void TfrmAnagrafica::cmdAvantiClick()
-{
+void TfrmAnagrafica::cmdAvantiClick() {
     try {
         const int count = MemberArchive::count();
         if (count == 0) {
@@ -344,8 +371,7 @@ void TfrmAnagrafica::cmdAvantiClick()
     }
 }
 
-void TfrmAnagrafica::cmdUltimoClick()
-{
+void TfrmAnagrafica::cmdUltimoClick() {
     try {
         const int count = MemberArchive::count();
         if (count == 0) {
@@ -358,16 +384,15 @@ void TfrmAnagrafica::cmdUltimoClick()
     }
 }
 
-void TfrmAnagrafica::btnDuplicaClick()
-{
+void TfrmAnagrafica::btnDuplicaClick() {
     if (posizione().isEmpty()) {
         Messages::warning(this, QStringLiteral("Attenzione: la duplicazione di una scheda può "
                                                "avvenire soltanto dopo che questa è stata "
                                                "inserita in archivio."));
         return;
     }
-    for (QLabel *label : {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01,
-                          ui->lblDesc02, ui->lblDesc03})
+    for (QLabel *label :
+         {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         label->clear();
     ui->lblPosizione->clear();
     setPhoto(defaultPhoto());
@@ -377,8 +402,7 @@ void TfrmAnagrafica::btnDuplicaClick()
                                                "Salva per inserire la scheda in archivio."));
 }
 
-void TfrmAnagrafica::btnSalvaClick()
-{
+void TfrmAnagrafica::btnSalvaClick() {
     struct Check {
         bool failed;
         QString message;
@@ -449,48 +473,47 @@ void TfrmAnagrafica::btnSalvaClick()
                                                "premere di nuovo Salva."));
 }
 
-void TfrmAnagrafica::txtStipendioExit()
-{
+void TfrmAnagrafica::txtStipendioExit() {
     ui->txtStipendio->setText(NormalizzaImporto(ui->txtStipendio->text(), 4));
 }
 
-void TfrmAnagrafica::txtDataScaKeyDown()
-{
+void TfrmAnagrafica::txtDataScaKeyDown() {
     DialogRunner::run<TfrmCalendario>(this, [](TfrmCalendario &calendar) {
         DialogTargets::setCallerTag(&calendar, QStringLiteral("datasca"));
     });
 }
 
-void TfrmAnagrafica::delDataScaClick() { ui->txtDataSca->clear(); }
+void TfrmAnagrafica::delDataScaClick() {
+    ui->txtDataSca->clear();
+}
 
-void TfrmAnagrafica::btnAllegatiClick()
-{
+void TfrmAnagrafica::btnAllegatiClick() {
     DialogRunner::run<TfrmAllegaCartella>(this, [](TfrmAllegaCartella &attachments) {
         DialogTargets::setCallerTag(&attachments, QStringLiteral("anagrafica"));
         attachments.loadFrom(DialogTargets::attachmentTarget(QStringLiteral("anagrafica")));
     });
 }
 
-void TfrmAnagrafica::btnTrovaClick()
-{
+void TfrmAnagrafica::btnTrovaClick() {
     DialogRunner::run<TfrmTrovaAnagrafica>(this, [](TfrmTrovaAnagrafica &search) {
         DialogTargets::setCallerTag(&search, MemberTargets::Anagrafica);
     });
 }
 
-void TfrmAnagrafica::btnScadenzeClick() { DialogRunner::run<TfrmSospesi>(this); }
+void TfrmAnagrafica::btnScadenzeClick() {
+    DialogRunner::run<TfrmSospesi>(this);
+}
 
-void TfrmAnagrafica::btnScadutiClick() { DialogRunner::run<TfrmScadute>(this); }
+void TfrmAnagrafica::btnScadutiClick() {
+    DialogRunner::run<TfrmScadute>(this);
+}
 
-void TfrmAnagrafica::btnGuidaClick()
-{
+void TfrmAnagrafica::btnGuidaClick() {
     DialogRunner::run<TfrmGuida>(this, [](TfrmGuida &guide) {
         guide.setTopic(GuideTexts::memberGuideTitle, GuideTexts::memberGuideText());
     });
 }
 
-void TfrmAnagrafica::btnEmailClick()
-{
-    TMisc::Open(QStringLiteral("\"mailto:") + TrimProgram(ui->txtEmail->text()) +
-                QLatin1Char('"'));
+void TfrmAnagrafica::btnEmailClick() {
+    TMisc::Open(QStringLiteral("\"mailto:") + TrimProgram(ui->txtEmail->text()) + QLatin1Char('"'));
 }

@@ -12,8 +12,7 @@ struct TSchedaSocio;
 
 // The member record form: one member at a time, browsed, duplicated and saved in the
 // members archive. The form's controls are the current record.
-class TfrmAnagrafica : public SingleForm
-{
+class TfrmAnagrafica : public SingleForm {
     Q_OBJECT
 public:
     explicit TfrmAnagrafica(QWidget *parent = nullptr);
@@ -72,4 +71,3 @@ private:
 };
 
 extern TfrmAnagrafica *frmAnagrafica;
-
