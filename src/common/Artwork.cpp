@@ -1,4 +1,5 @@
 #include "common/Artwork.h"
+#include "common/ArtworkKit.h"
 
 #include "app/Publisher.h"
 
@@ -9,32 +10,16 @@
 
 #include <functional>
 
-namespace {
+namespace ArtworkKit {
 
 // One palette for every picture, in tune with the start menu's blue-to-white background.
-namespace Colour {
-const QColor navy(0x1F3F60);
-const QColor blue(0x2E6A9E);
-const QColor sky(0x5D85A6);
-const QColor pale(0xE3EDF6);
-const QColor paper(0xFFFFFF);
-const QColor line(0xC5D3E0);
-const QColor text(0x33414F);
-const QColor grey(0x7A8794);
-const QColor green(0x2F8F6A);
-const QColor amber(0xE09A2A);
-const QColor amberDark(0xB8741A);
-const QColor crimson(0xB8293D);
-} // namespace Colour
-
-using Painter = std::function<void(QPainter &, const QSizeF &)>;
 
 // ---------------------------------------------------------------------------------------
 // Text
 
 // The Windows families are asked for by name; the style hint lets the Liberation and
 // DejaVu families stand in where they are missing.
-QFont makeFont(const QString &family, int pixelSize, bool bold = false) {
+QFont makeFont(const QString &family, int pixelSize, bool bold) {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
@@ -67,7 +52,7 @@ QFont fitWrapped(QFont font, const QString &text, const QRectF &room) {
 }
 
 void drawFittedLine(QPainter &p, const QRectF &room, const QString &text, QFont font,
-                    const QColor &colour, Qt::Alignment align = Qt::AlignCenter) {
+                    const QColor &colour, Qt::Alignment align) {
     p.setFont(fitLine(std::move(font), text, room.width(), room.height()));
     p.setPen(colour);
     p.drawText(room, int(align | Qt::AlignVCenter), text);
@@ -165,7 +150,7 @@ void drawCoin(QPainter &p, QPointF centre, qreal r) {
 
 // Rows of grey bars standing for written lines.
 void drawTextBars(QPainter &p, const QRectF &area, int rows, const QColor &colour,
-                  qreal thickness = 4) {
+                  qreal thickness) {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     const qreal step = rows > 1 ? (area.height() - thickness) / (rows - 1) : 0;
@@ -817,8 +802,6 @@ void drawMemberFormTitle(QPainter &p, const QSizeF &s) {
     p.drawRoundedRect(QRectF(start, baseline - 5, qMin(46.0, s.width() - start - 12), 5), 2.5, 2.5);
 }
 
-enum class RecordStep { First, Back, Forward, Last };
-
 // A round badge with the player's arrows: |◀ ◀ ▶ ▶|.
 Painter recordStepBadge(RecordStep step) {
     return [step](QPainter &p, const QSizeF &s) {
@@ -855,7 +838,6 @@ Painter recordStepBadge(RecordStep step) {
 }
 
 // The icons of the picture buttons are drawn on a 20 x 20 grid.
-using ButtonIcon = void (*)(QPainter &);
 
 // A sheet of paper with its top right corner folded and a few written lines.
 void drawIconSheet(QPainter &p, const QRectF &r) {
@@ -1320,8 +1302,6 @@ void drawClock(QPainter &p, const QRectF &rect) {
     p.drawLine(c, c + QPointF(-rect.width() * 0.24, 0));
 }
 
-enum class BannerIcon { Search, Due, Expired };
-
 // The title banner across the top of a list window.
 Painter listBanner(const QString &title, const QString &subtitle, BannerIcon icon) {
     return [title, subtitle, icon](QPainter &p, const QSizeF &s) {
@@ -1442,128 +1422,129 @@ void drawFilterColumn(QPainter &p, const QSizeF &s) {
 
 // ---------------------------------------------------------------------------------------
 
-struct Entry {
-    QString name;
-    QSize size;
-    Painter paint;
-};
-
 const QList<Entry> &entries() {
-    static const QList<Entry> all{
-        {QStringLiteral("avvio/imgIcona"), {96, 82}, drawProgramIcon},
-        {QStringLiteral("avvio/imgTitolo"), {735, 68}, drawMenuTitle},
-        {QStringLiteral("avvio/imgSottotitolo"), {961, 22}, drawMenuSubtitle},
-        {QStringLiteral("avvio/imgInfo"), {30, 30}, drawInfoIcon},
-        {QStringLiteral("avvio/imgGuida"), {29, 28}, drawHelpIcon},
-        {QStringLiteral("avvio/imgRedo"), {280, 240}, drawMembersIllustration},
-        {QStringLiteral("avvio/btnRedo"), {281, 42}, menuButton(QStringLiteral("VIRIDARA REDO"))},
-        {QStringLiteral("avvio/infRedo"),
-         {290, 105},
-         blurb(QStringLiteral("Archivia i dati anagrafici di tutti i soci, scatta la loro foto "
-                              "con la WebCam o importala da un file JPEG, registra numero di "
-                              "tessera, quota associativa e scadenza dell'iscrizione."))},
-        {QStringLiteral("avvio/imgMovimenti"), {280, 207}, drawJournalIllustration},
-        {QStringLiteral("avvio/btnMovimenti"),
-         {281, 42},
-         menuButton(QStringLiteral("REGISTRAZIONE MOVIMENTI"))},
-        {QStringLiteral("avvio/infMovimenti"),
-         {290, 105},
-         blurb(QStringLiteral("Registra i pagamenti in entrata e in uscita con causale, modalit"
-                              "\u00E0 di pagamento, pagatore, beneficiario e data, ed elenca i "
-                              "pagamenti scaduti e non ancora saldati."))},
-        {QStringLiteral("avvio/imgZiziduze"), {233, 238}, drawReportIllustration},
-        {QStringLiteral("avvio/btnZiziduze"),
-         {281, 42},
-         menuButton(QStringLiteral("PRIMANOTA E ZIZIDUZE"))},
-        {QStringLiteral("avvio/infZiziduze"),
-         {290, 105},
-         blurb(QStringLiteral("Elenca e stampa la primanota di un periodo dell'anno solare, "
-                              "anche per una sola causale, con il saldo tra le entrate e le "
-                              "uscite del periodo."))},
-        {QStringLiteral("avvio/imgSito"), {961, 22}, drawMenuWebStrip},
-        {QStringLiteral("avvio/imgCopyright"), {23, 22}, drawCopyrightIcon},
-        {QStringLiteral("avvio/imgEsci"), {17, 18}, drawExitIcon},
-        {QStringLiteral("password/imgLogo"), {60, 63}, drawUserWithPadlock},
-        {QStringLiteral("password/imgTitolo"),
-         {261, 28},
-         titleWords(QStringLiteral("Accesso al programma"))},
-        {QStringLiteral("password/imgPadlock"), {33, 30}, drawPadlockIcon},
-        {QStringLiteral("cambiapassword/imgTitolo"),
-         {216, 26},
-         titleWords(QStringLiteral("Modifica password"))},
-        {QStringLiteral("cambiapassword/imgChiave"), {54, 114}, drawKey},
-        {QStringLiteral("guida/imgLogo"), {587, 69}, drawGuideLogo},
-        {QStringLiteral("guida/imgPDF"), {27, 27}, drawPdfIcon},
-        {QStringLiteral("info/imgLogo"), {392, 54}, drawContactLogo},
-        {QStringLiteral("info/imgEmail"), {23, 16}, drawEnvelope},
-        {QStringLiteral("splash/imgLogo"), {625, 380}, drawAboutPicture},
-        {QStringLiteral("splash/imgWeb"), {39, 36}, drawGlobe},
-        {QStringLiteral("elenco/imgLente"), {32, 32}, drawLens},
-        {QStringLiteral("trovaanagrafica/imgLogo"),
-         {817, 53},
-         listBanner(QStringLiteral("Trova Redo in archivio"),
-                    QStringLiteral("Ricerca dei soci per uno o pi\u00F9 campi della scheda"),
-                    BannerIcon::Search)},
-        {QStringLiteral("trovaanagrafica/imgCerca"), {80, 80}, drawMemberSearch},
-        {QStringLiteral("trovaanagrafica/imgColonna"), {78, 338}, drawFilterColumn},
-        {QStringLiteral("sospesi/imgLogo"),
-         {817, 53},
-         listBanner(QStringLiteral("Abbonamenti in scadenza o scaduti"),
-                    QStringLiteral("Soci da avvisare per il rinnovo dell'iscrizione"),
-                    BannerIcon::Due)},
-        {QStringLiteral("scadute/imgLogo"),
-         {817, 53},
-         listBanner(QStringLiteral("Abbonamenti scaduti"),
-                    QStringLiteral("Soci con l'iscrizione non rinnovata"), BannerIcon::Expired)},
-        {QStringLiteral("allegacartella/imgLogo"), {48, 48}, drawAttachmentLogo},
-        {QStringLiteral("allegacartella/imgCancella"), {20, 20}, drawEraser},
-        {QStringLiteral("anagrafica/imgIntestazione"), {560, 60}, drawMemberFormTitle},
-        {QStringLiteral("anagrafica/cmdPrimo"), {32, 32}, recordStepBadge(RecordStep::First)},
-        {QStringLiteral("anagrafica/cmdIndietro"), {32, 32}, recordStepBadge(RecordStep::Back)},
-        {QStringLiteral("anagrafica/cmdAvanti"), {32, 32}, recordStepBadge(RecordStep::Forward)},
-        {QStringLiteral("anagrafica/cmdUltimo"), {32, 32}, recordStepBadge(RecordStep::Last)},
-        {QStringLiteral("anagrafica/btnNuovo"),
-         {110, 28},
-         pictureButton(QStringLiteral("Nuovo"), iconNewSheet)},
-        {QStringLiteral("anagrafica/btnDuplica"),
-         {110, 28},
-         pictureButton(QStringLiteral("Duplica"), iconTwoSheets)},
-        {QStringLiteral("anagrafica/btnSalva"),
-         {110, 28},
-         pictureButton(QStringLiteral("Salva"), iconFloppy)},
-        {QStringLiteral("anagrafica/btnTrova"),
-         {110, 28},
-         pictureButton(QStringLiteral("Trova"), iconMagnifier)},
-        {QStringLiteral("anagrafica/btnAllegati"),
-         {110, 28},
-         pictureButton(QStringLiteral("Allegati"), iconPaperClip)},
-        {QStringLiteral("anagrafica/btnAnteprima"),
-         {110, 28},
-         pictureButton(QStringLiteral("Anteprima"), iconPreview)},
-        {QStringLiteral("anagrafica/btnStampa"),
-         {110, 28},
-         pictureButton(QStringLiteral("Stampa"), iconPrinter)},
-        {QStringLiteral("anagrafica/btnScadenze"),
-         {110, 28},
-         pictureButton(QStringLiteral("Scadenze"), iconClock)},
-        {QStringLiteral("anagrafica/btnScaduti"),
-         {110, 28},
-         pictureButton(QStringLiteral("Scaduti"), iconExpiredCalendar)},
-        {QStringLiteral("anagrafica/btnEsporta"),
-         {110, 28},
-         pictureButton(QStringLiteral("Esporta"), iconSpreadsheetExport)},
-        {QStringLiteral("anagrafica/btnGuida"),
-         {110, 28},
-         pictureButton(QStringLiteral("Guida"), iconQuestion)},
-        {QStringLiteral("anagrafica/btnEsci"),
-         {110, 28},
-         pictureButton(QStringLiteral("Esci"), iconExitDoor)},
-        {QStringLiteral("anagrafica/spunta"), {24, 24}, drawTickBadge},
-        {QStringLiteral("anagrafica/lettera"), {24, 24}, drawLetterIcon},
-        {QStringLiteral("anagrafica/gomma"), {24, 24}, drawEraser},
-        {QStringLiteral("anagrafica/imgDecoro"), {110, 84}, drawMembersMotif},
-        {QStringLiteral("anagrafica/imgBianco"), {366, 274}, drawGroupPortrait},
-    };
+    static const QList<Entry> all =
+        QList<Entry>{
+            {QStringLiteral("avvio/imgIcona"), {96, 82}, drawProgramIcon},
+            {QStringLiteral("avvio/imgTitolo"), {735, 68}, drawMenuTitle},
+            {QStringLiteral("avvio/imgSottotitolo"), {961, 22}, drawMenuSubtitle},
+            {QStringLiteral("avvio/imgInfo"), {30, 30}, drawInfoIcon},
+            {QStringLiteral("avvio/imgGuida"), {29, 28}, drawHelpIcon},
+            {QStringLiteral("avvio/imgRedo"), {280, 240}, drawMembersIllustration},
+            {QStringLiteral("avvio/btnRedo"),
+             {281, 42},
+             menuButton(QStringLiteral("VIRIDARA REDO"))},
+            {QStringLiteral("avvio/infRedo"),
+             {290, 105},
+             blurb(QStringLiteral("Archivia i dati anagrafici di tutti i soci, scatta la loro foto "
+                                  "con la WebCam o importala da un file JPEG, registra numero di "
+                                  "tessera, quota associativa e scadenza dell'iscrizione."))},
+            {QStringLiteral("avvio/imgMovimenti"), {280, 207}, drawJournalIllustration},
+            {QStringLiteral("avvio/btnMovimenti"),
+             {281, 42},
+             menuButton(QStringLiteral("REGISTRAZIONE MOVIMENTI"))},
+            {QStringLiteral("avvio/infMovimenti"),
+             {290, 105},
+             blurb(QStringLiteral("Registra i pagamenti in entrata e in uscita con causale, modalit"
+                                  "\u00E0 di pagamento, pagatore, beneficiario e data, ed elenca i "
+                                  "pagamenti scaduti e non ancora saldati."))},
+            {QStringLiteral("avvio/imgZiziduze"), {233, 238}, drawReportIllustration},
+            {QStringLiteral("avvio/btnZiziduze"),
+             {281, 42},
+             menuButton(QStringLiteral("PRIMANOTA E ZIZIDUZE"))},
+            {QStringLiteral("avvio/infZiziduze"),
+             {290, 105},
+             blurb(QStringLiteral("Elenca e stampa la primanota di un periodo dell'anno solare, "
+                                  "anche per una sola causale, con il saldo tra le entrate e le "
+                                  "uscite del periodo."))},
+            {QStringLiteral("avvio/imgSito"), {961, 22}, drawMenuWebStrip},
+            {QStringLiteral("avvio/imgCopyright"), {23, 22}, drawCopyrightIcon},
+            {QStringLiteral("avvio/imgEsci"), {17, 18}, drawExitIcon},
+            {QStringLiteral("password/imgLogo"), {60, 63}, drawUserWithPadlock},
+            {QStringLiteral("password/imgTitolo"),
+             {261, 28},
+             titleWords(QStringLiteral("Accesso al programma"))},
+            {QStringLiteral("password/imgPadlock"), {33, 30}, drawPadlockIcon},
+            {QStringLiteral("cambiapassword/imgTitolo"),
+             {216, 26},
+             titleWords(QStringLiteral("Modifica password"))},
+            {QStringLiteral("cambiapassword/imgChiave"), {54, 114}, drawKey},
+            {QStringLiteral("guida/imgLogo"), {587, 69}, drawGuideLogo},
+            {QStringLiteral("guida/imgPDF"), {27, 27}, drawPdfIcon},
+            {QStringLiteral("info/imgLogo"), {392, 54}, drawContactLogo},
+            {QStringLiteral("info/imgEmail"), {23, 16}, drawEnvelope},
+            {QStringLiteral("splash/imgLogo"), {625, 380}, drawAboutPicture},
+            {QStringLiteral("splash/imgWeb"), {39, 36}, drawGlobe},
+            {QStringLiteral("elenco/imgLente"), {32, 32}, drawLens},
+            {QStringLiteral("trovaanagrafica/imgLogo"),
+             {817, 53},
+             listBanner(QStringLiteral("Trova Redo in archivio"),
+                        QStringLiteral("Ricerca dei soci per uno o pi\u00F9 campi della scheda"),
+                        BannerIcon::Search)},
+            {QStringLiteral("trovaanagrafica/imgCerca"), {80, 80}, drawMemberSearch},
+            {QStringLiteral("trovaanagrafica/imgColonna"), {78, 338}, drawFilterColumn},
+            {QStringLiteral("sospesi/imgLogo"),
+             {817, 53},
+             listBanner(QStringLiteral("Abbonamenti in scadenza o scaduti"),
+                        QStringLiteral("Soci da avvisare per il rinnovo dell'iscrizione"),
+                        BannerIcon::Due)},
+            {QStringLiteral("scadute/imgLogo"),
+             {817, 53},
+             listBanner(QStringLiteral("Abbonamenti scaduti"),
+                        QStringLiteral("Soci con l'iscrizione non rinnovata"),
+                        BannerIcon::Expired)},
+            {QStringLiteral("allegacartella/imgLogo"), {48, 48}, drawAttachmentLogo},
+            {QStringLiteral("allegacartella/imgCancella"), {20, 20}, drawEraser},
+            {QStringLiteral("anagrafica/imgIntestazione"), {560, 60}, drawMemberFormTitle},
+            {QStringLiteral("anagrafica/cmdPrimo"), {32, 32}, recordStepBadge(RecordStep::First)},
+            {QStringLiteral("anagrafica/cmdIndietro"), {32, 32}, recordStepBadge(RecordStep::Back)},
+            {QStringLiteral("anagrafica/cmdAvanti"),
+             {32, 32},
+             recordStepBadge(RecordStep::Forward)},
+            {QStringLiteral("anagrafica/cmdUltimo"), {32, 32}, recordStepBadge(RecordStep::Last)},
+            {QStringLiteral("anagrafica/btnNuovo"),
+             {110, 28},
+             pictureButton(QStringLiteral("Nuovo"), iconNewSheet)},
+            {QStringLiteral("anagrafica/btnDuplica"),
+             {110, 28},
+             pictureButton(QStringLiteral("Duplica"), iconTwoSheets)},
+            {QStringLiteral("anagrafica/btnSalva"),
+             {110, 28},
+             pictureButton(QStringLiteral("Salva"), iconFloppy)},
+            {QStringLiteral("anagrafica/btnTrova"),
+             {110, 28},
+             pictureButton(QStringLiteral("Trova"), iconMagnifier)},
+            {QStringLiteral("anagrafica/btnAllegati"),
+             {110, 28},
+             pictureButton(QStringLiteral("Allegati"), iconPaperClip)},
+            {QStringLiteral("anagrafica/btnAnteprima"),
+             {110, 28},
+             pictureButton(QStringLiteral("Anteprima"), iconPreview)},
+            {QStringLiteral("anagrafica/btnStampa"),
+             {110, 28},
+             pictureButton(QStringLiteral("Stampa"), iconPrinter)},
+            {QStringLiteral("anagrafica/btnScadenze"),
+             {110, 28},
+             pictureButton(QStringLiteral("Scadenze"), iconClock)},
+            {QStringLiteral("anagrafica/btnScaduti"),
+             {110, 28},
+             pictureButton(QStringLiteral("Scaduti"), iconExpiredCalendar)},
+            {QStringLiteral("anagrafica/btnEsporta"),
+             {110, 28},
+             pictureButton(QStringLiteral("Esporta"), iconSpreadsheetExport)},
+            {QStringLiteral("anagrafica/btnGuida"),
+             {110, 28},
+             pictureButton(QStringLiteral("Guida"), iconQuestion)},
+            {QStringLiteral("anagrafica/btnEsci"),
+             {110, 28},
+             pictureButton(QStringLiteral("Esci"), iconExitDoor)},
+            {QStringLiteral("anagrafica/spunta"), {24, 24}, drawTickBadge},
+            {QStringLiteral("anagrafica/lettera"), {24, 24}, drawLetterIcon},
+            {QStringLiteral("anagrafica/gomma"), {24, 24}, drawEraser},
+            {QStringLiteral("anagrafica/imgDecoro"), {110, 84}, drawMembersMotif},
+            {QStringLiteral("anagrafica/imgBianco"), {366, 274}, drawGroupPortrait},
+        } +
+        dialogPictures() + photoPictures() + sheetPictures() + journalPictures();
     return all;
 }
 
@@ -1574,7 +1555,9 @@ const Entry *find(const QString &name) {
     return nullptr;
 }
 
-} // namespace
+} // namespace ArtworkKit
+
+using namespace ArtworkKit;
 
 namespace Artwork {
 

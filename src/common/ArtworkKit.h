@@ -1,0 +1,128 @@
+#pragma once
+
+// The drawing kit behind the program's pictures: the palette, the text fitting and the
+// shapes and icons that several pictures share. Each area's pictures are listed in a file
+// of their own (ArtworkDialogs.cpp, ArtworkPhoto.cpp, ArtworkSheets.cpp,
+// ArtworkJournal.cpp) and joined into one table by Artwork.cpp.
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace ArtworkKit {
+
+// One palette for every picture, in tune with the start menu's blue-to-white background.
+namespace Colour {
+inline const QColor navy(0x1F3F60);
+inline const QColor blue(0x2E6A9E);
+inline const QColor sky(0x5D85A6);
+inline const QColor pale(0xE3EDF6);
+inline const QColor paper(0xFFFFFF);
+inline const QColor line(0xC5D3E0);
+inline const QColor text(0x33414F);
+inline const QColor grey(0x7A8794);
+inline const QColor green(0x2F8F6A);
+inline const QColor amber(0xE09A2A);
+inline const QColor amberDark(0xB8741A);
+inline const QColor crimson(0xB8293D);
+} // namespace Colour
+
+using Painter = std::function<void(QPainter &, const QSizeF &)>;
+
+// One picture: its name, its natural size and how it is drawn.
+struct Entry {
+    QString name;
+    QSize size;
+    Painter paint;
+};
+
+enum class RecordStep { First, Back, Forward, Last };
+using ButtonIcon = void (*)(QPainter &);
+enum class BannerIcon { Search, Due, Expired };
+
+QFont makeFont(const QString &family, int pixelSize, bool bold = false);
+QFont fitLine(QFont font, const QString &text, qreal width, qreal height);
+QFont fitWrapped(QFont font, const QString &text, const QRectF &room);
+void drawFittedLine(QPainter &p, const QRectF &room, const QString &text, QFont font,
+                    const QColor &colour, Qt::Alignment align = Qt::AlignCenter);
+void drawTextBars(QPainter &p, const QRectF &area, int rows, const QColor &colour,
+                  qreal thickness = 4);
+QPainterPath personPath(QPointF head, qreal r);
+void drawPerson(QPainter &p, QPointF head, qreal r, const QColor &colour);
+void drawPadlock(QPainter &p, const QRectF &rect, const QColor &body, const QColor &shackle);
+void drawGlyphBadge(QPainter &p, const QRectF &rect, const QString &glyph, const QColor &fill);
+void drawInfoBadge(QPainter &p, const QRectF &rect);
+void drawCoin(QPainter &p, QPointF centre, qreal r);
+void drawProgramIcon(QPainter &p, const QSizeF &s);
+void drawMenuTitle(QPainter &p, const QSizeF &s);
+void drawBand(QPainter &p, const QSizeF &s, const QColor &fill);
+void drawMenuSubtitle(QPainter &p, const QSizeF &s);
+void drawMenuWebStrip(QPainter &p, const QSizeF &s);
+void drawInfoIcon(QPainter &p, const QSizeF &s);
+void drawHelpIcon(QPainter &p, const QSizeF &s);
+void drawBackdrop(QPainter &p, const QSizeF &s);
+void drawMembersIllustration(QPainter &p, const QSizeF &s);
+void drawArrowBadge(QPainter &p, QPointF centre, qreal r, const QColor &fill, bool up);
+void drawJournalIllustration(QPainter &p, const QSizeF &s);
+void drawReportIllustration(QPainter &p, const QSizeF &s);
+Painter menuButton(const QString &caption);
+Painter blurb(const QString &text);
+void drawCopyrightIcon(QPainter &p, const QSizeF &s);
+void drawExitIcon(QPainter &p, const QSizeF &s);
+void drawUserWithPadlock(QPainter &p, const QSizeF &s);
+Painter titleWords(const QString &text);
+void drawPadlockIcon(QPainter &p, const QSizeF &s);
+void drawKey(QPainter &p, const QSizeF &s);
+void drawGuideLogo(QPainter &p, const QSizeF &s);
+void drawPdfIcon(QPainter &p, const QSizeF &s);
+void drawContactLogo(QPainter &p, const QSizeF &s);
+void drawEnvelope(QPainter &p, const QSizeF &s);
+void drawGlobe(QPainter &p, const QSizeF &s);
+void drawAboutPicture(QPainter &p, const QSizeF &s);
+QPainterPath paperClipPath();
+void drawAttachmentLogo(QPainter &p, const QSizeF &s);
+void drawEraser(QPainter &p, const QSizeF &s);
+void drawMemberTrio(QPainter &p, QPointF head, qreal r);
+void drawMemberFormTitle(QPainter &p, const QSizeF &s);
+Painter recordStepBadge(RecordStep step);
+void drawIconSheet(QPainter &p, const QRectF &r);
+void drawIconMark(QPainter &p, const QColor &fill, bool cross);
+void drawIconArrow(QPainter &p, qreal from, qreal to, qreal y, const QColor &fill);
+void iconNewSheet(QPainter &p);
+void iconTwoSheets(QPainter &p);
+void iconFloppy(QPainter &p);
+void iconMagnifier(QPainter &p);
+void iconPaperClip(QPainter &p);
+void iconPreview(QPainter &p);
+void iconPrinter(QPainter &p);
+void iconClock(QPainter &p);
+void iconExpiredCalendar(QPainter &p);
+void iconSpreadsheetExport(QPainter &p);
+void iconQuestion(QPainter &p);
+void iconExitDoor(QPainter &p);
+Painter pictureButton(const QString &caption, ButtonIcon icon);
+void drawTickBadge(QPainter &p, const QSizeF &s);
+void drawLetterIcon(QPainter &p, const QSizeF &s);
+void drawMembersMotif(QPainter &p, const QSizeF &s);
+void drawGroupPortrait(QPainter &p, const QSizeF &s);
+void drawMagnifier(QPainter &p, const QRectF &rect, const QColor &frame, const QColor &glass);
+void drawLens(QPainter &p, const QSizeF &s);
+void drawCalendar(QPainter &p, const QRectF &rect, bool crossed);
+void drawClock(QPainter &p, const QRectF &rect);
+Painter listBanner(const QString &title, const QString &subtitle, BannerIcon icon);
+void drawMemberSearch(QPainter &p, const QSizeF &s);
+void drawFilterColumn(QPainter &p, const QSizeF &s);
+
+// The pictures of each area, joined by Artwork.cpp.
+QList<Entry> dialogPictures();
+QList<Entry> photoPictures();
+QList<Entry> sheetPictures();
+QList<Entry> journalPictures();
+
+} // namespace ArtworkKit

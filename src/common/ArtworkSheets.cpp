@@ -1,0 +1,9 @@
+#include "common/ArtworkKit.h"
+
+namespace ArtworkKit {
+
+QList<Entry> sheetPictures() {
+    return {};
+}
+
+} // namespace ArtworkKit
