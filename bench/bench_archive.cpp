@@ -1,0 +1,113 @@
+// Times the archive operations that the windows run, on archives of N records in the real
+// layouts, each beside a plain sequential read of the same file measured in the same run.
+//
+//   tarvello_bench [records]        (default 100000)
+
+#include "common/ListLines.h"
+#include "common/ProgramFolder.h"
+#include "members/MemberArchive.h"
+#include "members/MemberDueLists.h"
+#include "members/MemberRecord.h"
+#include "members/MemberSearch.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const char *const surnames[] = {"Rossi",   "Bianchi", "Verdi",  "Esposito", "Romano",
+                                "Colombo", "Ricci",   "Marino", "Greco",    "Bruno"};
+const char *const names[] = {"Maria", "Luca", "Giulia", "Marco", "Sara", "Paolo", "Anna"};
+const char *const towns[] = {"Trento", "Perugia", "Bari", "Torino", "Lecce", "Udine"};
+
+// Builds the members archive in one sequential write.
+void buildMembers(const QString &path, int count) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray block;
+    for (int n = 1; n <= count; ++n) {
+        TSchedaSocio record;
+        record.CognomeNome = QStringLiteral("%1 %2 %3")
+                                 .arg(QLatin1String(surnames[n % 10]), QLatin1String(names[n % 7]))
+                                 .arg(n);
+        record.Tessera = QString::number(n);
+        record.Quota = QStringLiteral("25,00");
+        record.CodFisc = QStringLiteral("RSSMRA80A01H501U");
+        record.Citta = QLatin1String(towns[n % 6]);
+        record.Note = QStringLiteral("Socio ordinario, quota versata in contanti");
+        record.DataSca = QStringLiteral("%1/%2/2026")
+                             .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
+                             .arg(1 + n % 12, 2, 10, QLatin1Char('0'));
+        record.Preavviso = QString::number(n % 60);
+        record.Recapito = QStringLiteral("075 %1").arg(n);
+        block += record.encode();
+        if (block.size() > (8 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+}
+
+double millis(const std::function<void()> &work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double plainRead(const QString &path) {
+    return millis([&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        while (file.read(buffer.data(), buffer.size()) > 0) {
+        }
+    });
+}
+
+void report(const char *operation, double ms, double baseline) {
+    std::printf("%-34s %9.1f ms   baseline %7.1f ms   ratio %6.2f\n", operation, ms, baseline,
+                ms / baseline);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    QTemporaryDir folder;
+    ProgramFolder::setOverride(folder.path());
+    const QString members = ProgramFolder::file(QStringLiteral("Redo.pro"));
+    buildMembers(members, count);
+    std::printf("members archive: %d records, %lld bytes\n", count,
+                static_cast<long long>(QFile(members).size()));
+
+    const double baseline = plainRead(members);
+    report("plain sequential read", baseline, baseline);
+
+    MemberSearch::Filters filters;
+    filters[0] = QStringLiteral("rossi");
+    filters[6] = QStringLiteral("trento");
+    filters[9] = QStringLiteral("contanti");
+    QList<ListLine> found;
+    report("member search, three filters", millis([&] { found = MemberSearch::search(filters); }),
+           baseline);
+    MemberSearch::Filters none;
+    QList<ListLine> all;
+    report("member search, no filter", millis([&] { all = MemberSearch::search(none); }), baseline);
+    report("list lines sorted", millis([&] { ListLines::sort(all); }), baseline);
+    const QDate today(2026, 6, 15);
+    report("due members", millis([&] { MemberDueLists::select(MemberDueLists::Kind::Due, today); }),
+           baseline);
+    report("expired members",
+           millis([&] { MemberDueLists::select(MemberDueLists::Kind::Expired, today); }), baseline);
+    std::printf("found %lld of %lld members\n", static_cast<long long>(found.size()),
+                static_cast<long long>(all.size()));
+    return 0;
+}
