@@ -79,6 +79,9 @@ const QList<QPair<QString, QSize>> &expectedPictures() {
         {"anagrafica/gomma", {24, 24}},
         {"anagrafica/imgDecoro", {110, 84}},
         {"anagrafica/imgBianco", {366, 274}},
+        {"codfisc/imgLogo", {442, 56}},
+        {"partitaiva/imgLogo", {444, 56}},
+        {"iban/imgLogo", {572, 56}},
     };
     return pictures;
 }
