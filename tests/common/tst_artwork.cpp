@@ -82,6 +82,13 @@ const QList<QPair<QString, QSize>> &expectedPictures() {
         {"codfisc/imgLogo", {442, 56}},
         {"partitaiva/imgLogo", {444, 56}},
         {"iban/imgLogo", {572, 56}},
+        {"anagrafica/btnZoomFoto", {32, 32}},
+        {"anagrafica/btnCancFoto", {32, 32}},
+        {"anagrafica/btnCaricaFoto", {157, 40}},
+        {"anagrafica/btnAcquisisciFoto", {157, 40}},
+        {"anagrafica/btnSalvaFoto", {42, 40}},
+        {"webcam/imgBianco", {366, 274}},
+        {"webcam/imgTarget", {366, 274}},
     };
     return pictures;
 }

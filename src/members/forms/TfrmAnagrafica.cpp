@@ -22,10 +22,14 @@
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
+#include "members/PhotoFile.h"
 #include "members/forms/MemberTargets.h"
+#include "members/forms/PhotoDialogs.h"
 #include "members/forms/TfrmScadute.h"
 #include "members/forms/TfrmSospesi.h"
 #include "members/forms/TfrmTrovaAnagrafica.h"
+#include "members/forms/TfrmWebCam.h"
+#include "members/forms/TfrmZoom.h"
 
 #include <QPixmap>
 
@@ -60,6 +64,7 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
     bindFields();
     bindButtons();
     bindHints();
+    bindPhotoButtons();
 
     // Where the shared dialogs write their results for this form.
     DialogTargets::setDateTarget(QStringLiteral("datasca"), [this] { return ui->txtDataSca; });
@@ -516,4 +521,53 @@ void TfrmAnagrafica::btnGuidaClick() {
 
 void TfrmAnagrafica::btnEmailClick() {
     TMisc::Open(QStringLiteral("\"mailto:") + TrimProgram(ui->txtEmail->text()) + QLatin1Char('"'));
+}
+
+void TfrmAnagrafica::bindPhotoButtons() {
+    struct PhotoButton {
+        ClickableLabel *button;
+        void (TfrmAnagrafica::*handler)();
+        const char *hint;
+    };
+    const PhotoButton buttons[] = {
+        {ui->btnCaricaFoto, &TfrmAnagrafica::btnCaricaFotoClick, "Carica una foto esistente."},
+        {ui->btnAcquisisciFoto, &TfrmAnagrafica::btnAcquisisciFotoClick,
+         "Acquisisci la foto da WebCam."},
+        {ui->btnSalvaFoto, &TfrmAnagrafica::btnSalvaFotoClick, "Salva la foto su disco."},
+        {ui->btnCancFoto, &TfrmAnagrafica::btnCancFotoClick, "Cancella la foto."},
+        {ui->btnZoomFoto, &TfrmAnagrafica::btnZoomFotoClick,
+         "Visualizza la foto nelle sue dimensioni reali."}};
+    for (const PhotoButton &photoButton : buttons) {
+        Pictures::show(photoButton.button,
+                       QStringLiteral("anagrafica/") + photoButton.button->objectName());
+        connect(photoButton.button, &ClickableLabel::clicked, this, photoButton.handler);
+        StatusHints::add(ui->panInfo, photoButton.button, QString::fromUtf8(photoButton.hint));
+    }
+}
+
+void TfrmAnagrafica::btnCaricaFotoClick() {
+    const QString path = PhotoDialogs::askOpenPath(this);
+    if (!path.isEmpty())
+        setPhoto(PhotoFile::read(path));
+}
+
+void TfrmAnagrafica::btnSalvaFotoClick() {
+    const QString path = PhotoDialogs::askSavePath(this);
+    // A failed write leaves the photo shown, so that nothing of it is lost.
+    if (!path.isEmpty() && !PhotoFile::write(path, photoImage))
+        Messages::warning(this, QStringLiteral("Attenzione: non è stato possibile salvare la foto "
+                                               "nel file indicato. La foto resta visualizzata "
+                                               "nella scheda."));
+}
+
+void TfrmAnagrafica::btnCancFotoClick() {
+    setPhoto(defaultPhoto());
+}
+
+void TfrmAnagrafica::btnZoomFotoClick() {
+    DialogRunner::run<TfrmZoom>(this, [this](TfrmZoom &zoom) { zoom.setPhoto(photoImage); });
+}
+
+void TfrmAnagrafica::btnAcquisisciFotoClick() {
+    DialogRunner::run<TfrmWebCam>(this);
 }

@@ -47,6 +47,11 @@ public:
     void btnEmailClick();
     void delDataScaClick();
     void txtDataScaKeyDown();
+    void btnCaricaFotoClick();
+    void btnAcquisisciFotoClick();
+    void btnSalvaFotoClick();
+    void btnCancFotoClick();
+    void btnZoomFotoClick();
 
 protected:
     void FormShow() override;
@@ -57,6 +62,7 @@ private:
     void bindFields();
     void bindButtons();
     void bindHints();
+    void bindPhotoButtons();
     void subNuovoRecord();
     void subApriFoto();
     bool subSalvaFoto();

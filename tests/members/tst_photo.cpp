@@ -1,0 +1,703 @@
+// The member's photo: its file beside the archive, the photo buttons of the member form,
+// the zoom window and the webcam dialog with a camera that the test feeds.
+#include "support/TestSupport.h"
+
+#include "app/forms/Startup.h"
+#include "app/forms/TfrmAvvio.h"
+#include "common/Artwork.h"
+#include "common/SafeWrite.h"
+#include "common/forms/ClickableLabel.h"
+#include "common/forms/FilePicker.h"
+#include "members/FotoSocio.h"
+#include "members/MemberArchive.h"
+#include "members/MemberRecord.h"
+#include "members/forms/CameraSource.h"
+#include "members/forms/TfrmAnagrafica.h"
+#include "members/forms/TfrmWebCam.h"
+#include "members/forms/TfrmZoom.h"
+
+#include <QBuffer>
+#include <QCameraDevice>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+TSchedaSocio member(const QString &name) {
+    TSchedaSocio record;
+    record.CognomeNome = name;
+    record.Quota = QStringLiteral("25,00");
+    record.DataSca = QStringLiteral("31/12/2026");
+    record.Preavviso = QStringLiteral("10");
+    return record;
+}
+
+QImage filled(int width, int height, const QColor &colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Pictures compared pixel by pixel, whatever format each is held in.
+bool samePicture(const QImage &a, const QImage &b) {
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// JPEG changes colours a little: near enough is the same colour.
+bool near(QRgb pixel, const QColor &colour) {
+    return qAbs(qRed(pixel) - colour.red()) < 40 && qAbs(qGreen(pixel) - colour.green()) < 40 &&
+           qAbs(qBlue(pixel) - colour.blue()) < 40;
+}
+
+// How far a picture read back from a JPEG is from the one written, on average per channel.
+double meanDifference(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            total +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return total / (3.0 * x.width() * x.height());
+}
+
+QByteArray imageFormat(const QString &path) {
+    return QImageReader(path).format();
+}
+
+// A JPEG whose EXIF block says "turn 90 degrees clockwise to show" (orientation 6): the
+// stored picture is 40 x 20, red on the left half and blue on the right.
+QByteArray rotatedJpeg() {
+    QImage stored(40, 20, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpg").write(stored);
+    // APP1 "Exif": a big-endian TIFF header and one IFD entry, Orientation (0x0112) = 6.
+    const QByteArray tiff = QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) +
+                            QByteArray("\x00\x01", 2) +
+                            QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) +
+                            QByteArray("\x00\x00\x00\x00", 4);
+    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    const int length = payload.size() + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+// The camera of the tests: frames are pushed in by hand, from any thread.
+class FakeCamera : public CameraSource {
+public:
+    void push(const QImage &frame) { deliver(frame); }
+    // As the real camera does: the frame arrives on a thread of its own.
+    void pushFromAnotherThread(const QImage &frame) {
+        QThread *thread = QThread::create([this, frame] { push(frame); });
+        thread->start();
+        thread->wait();
+        delete thread;
+    }
+    int switchedOn = 0;
+    int switchedOff = 0;
+
+protected:
+    void switchOn() override { ++switchedOn; }
+    void switchOff() override { ++switchedOff; }
+};
+
+} // namespace
+
+class TestPhoto : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void recordWithoutPhotoShowsDefault_data();
+    void recordWithoutPhotoShowsDefault();
+    void newRecordSavesTheDefaultPicture();
+    void loadedBitmapSavedAsJpegOfTheRecord();
+    void loadingTurnsJpegUpright();
+    void unreadableFileLoadsDefault();
+    void duplicateGetsTheDefaultPicture();
+    void clearedPhotoReachesFileOnlyWhenSaved();
+    void saveToDisk();
+    void failedWritesKeepThePhoto();
+    void photoButtonHints_data();
+    void photoButtonHints();
+
+    void zoomShowsPhotoAndClosesOnClick_data();
+    void zoomShowsPhotoAndClosesOnClick();
+
+    void webcamWindow();
+    void importWithoutCaptureGivesCameraDrawing();
+    void captureWithCameraOffCopiesWebcamDrawing();
+    void framesReachLiveImageAndCaptureFreezesOne();
+    void savingCapturedFrame();
+    void closingSwitchesCameraOff();
+    void noCameraIsHarmless();
+
+private:
+    template <class T = QLabel> T *c(const char *name) {
+        return child<T>(frmAnagrafica, QLatin1String(name));
+    }
+    void click(const char *name) { QTest::mouseClick(c<ClickableLabel>(name), Qt::LeftButton); }
+    QString posizione() { return c<QLabel>("lblPosizione")->text(); }
+    void writeArchive(int count);
+    void showRecord(int number);
+    // Opens the webcam dialog from the member form and runs the action on it, shown.
+    void withWebCam(const std::function<void(TfrmWebCam *)> &action);
+    // The next webcam dialog gets a camera that the test feeds.
+    void useFakeCamera();
+
+    std::unique_ptr<TempProgramFolder> folder;
+    std::unique_ptr<MessageSpy> messages;
+    QStringList pickerTitles;
+    QStringList pickerFilters;
+    FakeCamera *camera = nullptr;
+};
+
+void TestPhoto::initTestCase() {
+    Startup::prepareApplication(*qApp);
+    Startup::createForms();
+}
+
+void TestPhoto::init() {
+    folder = std::make_unique<TempProgramFolder>();
+    messages = std::make_unique<MessageSpy>();
+    pickerTitles.clear();
+    pickerFilters.clear();
+    camera = nullptr;
+    frmAvvio->show();
+    frmAvvio->imgRedoClick();
+    QVERIFY(frmAnagrafica->isVisible());
+    frmAnagrafica->setWindowState(Qt::WindowNoState);
+    frmAnagrafica->resize(1016, 713);
+    QApplication::setActiveWindow(frmAnagrafica);
+    QVERIFY(QTest::qWaitForWindowActive(frmAnagrafica));
+}
+
+void TestPhoto::cleanup() {
+    FilePicker::resetAnswer();
+    CameraSource::resetFactory();
+    SafeWrite::setFailWrites(false);
+    frmAnagrafica->hide();
+    frmAvvio->hide();
+    messages.reset();
+    folder.reset();
+}
+
+void TestPhoto::writeArchive(int count) {
+    for (int i = 1; i <= count; ++i)
+        MemberArchive::append(member(QStringLiteral("Socio %1").arg(i)));
+}
+
+void TestPhoto::showRecord(int number) {
+    click("cmdPrimo");
+    for (int i = 1; i < number; ++i)
+        click("cmdAvanti");
+    QCOMPARE(posizione(), QString::number(number));
+}
+
+void TestPhoto::withWebCam(const std::function<void(TfrmWebCam *)> &action) {
+    bool opened = false;
+    DialogSpy dialogs([&](QDialog *dialog) {
+        auto *webcam = qobject_cast<TfrmWebCam *>(dialog);
+        QVERIFY(webcam);
+        opened = true;
+        webcam->show();
+        QVERIFY(QTest::qWaitForWindowExposed(webcam));
+        action(webcam);
+    });
+    click("btnAcquisisciFoto");
+    QVERIFY(opened);
+}
+
+void TestPhoto::useFakeCamera() {
+    CameraSource::setFactory([this] {
+        auto made = std::make_unique<FakeCamera>();
+        camera = made.get();
+        return made;
+    });
+}
+
+// --- The photo file of a record ---------------------------------------------------------
+
+void TestPhoto::recordWithoutPhotoShowsDefault_data() {
+    QTest::addColumn<QByteArray>("fileContent");
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("no 12.jpg") << QByteArray() << false;
+    QTest::newRow("12.jpg holds no picture") << QByteArray("not a picture") << true;
+}
+
+void TestPhoto::recordWithoutPhotoShowsDefault() {
+    QFETCH(QByteArray, fileContent);
+    QFETCH(bool, fileExists);
+    writeArchive(12);
+    QVERIFY(FotoSocio::save(QStringLiteral("11"), filled(30, 20, Qt::red)));
+    if (fileExists)
+        writeBytes(folder->file(QStringLiteral("12.jpg")), fileContent);
+    click("cmdUltimo");
+    click("cmdIndietro");
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(30, 20));
+    click("cmdAvanti");
+    QCOMPARE(posizione(), QStringLiteral("12"));
+    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    QVERIFY(messages->shown.isEmpty());
+}
+
+void TestPhoto::newRecordSavesTheDefaultPicture() {
+    writeArchive(7);
+    c<QLineEdit>("txtDipendente")->setText(QStringLiteral("Nuovo Socio"));
+    c<QLineEdit>("txtDataSca")->setText(QStringLiteral("31/12/2026"));
+    click("btnSalva");
+    QCOMPARE(posizione(), QStringLiteral("8"));
+    const QString path = folder->file(QStringLiteral("8.jpg"));
+    QCOMPARE(imageFormat(path), QByteArray("jpeg"));
+    QVERIFY(meanDifference(QImage(path), TfrmAnagrafica::defaultPhoto()) < 6);
+}
+
+void TestPhoto::loadedBitmapSavedAsJpegOfTheRecord() {
+    const QString bitmap = folder->file(QStringLiteral("ritratto.bmp"));
+    QVERIFY(filled(50, 30, QColor(0, 160, 0)).save(bitmap, "BMP"));
+    const QByteArray bitmapBytes = fileBytes(bitmap);
+    FilePicker::setAnswer([&](const QString &title, const QString &filter) {
+        pickerTitles << title;
+        pickerFilters << filter;
+        return bitmap;
+    });
+    writeArchive(2);
+    showRecord(2);
+    click("btnCaricaFoto");
+    QCOMPARE(pickerTitles, QStringList{QStringLiteral(
+                               "Selezionare un file di immagine in formato Jpeg o Bitmap.")});
+    // The shown entries as the user reads them, each with the patterns that it selects.
+    const QStringList entries = pickerFilters.value(0).split(QStringLiteral(";;"));
+    QCOMPARE(entries.size(), 2);
+    QVERIFY(entries[0].startsWith(QStringLiteral("Immagine JPEG (*.jpg; *.jpeg)")));
+    QVERIFY(entries[0].endsWith(QStringLiteral("(*.jpg *.jpeg)")));
+    QCOMPARE(entries[1], QStringLiteral("Immagine Bitmap (*.bmp)"));
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(50, 30));
+    // Nothing is written before the record is saved.
+    QVERIFY(!QFile::exists(folder->file(QStringLiteral("2.jpg"))));
+
+    click("btnSalva");
+    const QString photoFile = folder->file(QStringLiteral("2.jpg"));
+    QCOMPARE(imageFormat(photoFile), QByteArray("jpeg"));
+    const QImage saved(photoFile);
+    QCOMPARE(saved.size(), QSize(50, 30));
+    QVERIFY(near(saved.pixel(25, 15), QColor(0, 160, 0)));
+    QCOMPARE(fileBytes(bitmap), bitmapBytes);
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+}
+
+void TestPhoto::loadingTurnsJpegUpright() {
+    const QString path = folder->file(QStringLiteral("girata.jpg"));
+    writeBytes(path, rotatedJpeg());
+    FilePicker::setAnswer([&](const QString &, const QString &) { return path; });
+    click("btnCaricaFoto");
+    const QImage photo = frmAnagrafica->photo();
+    QCOMPARE(photo.size(), QSize(20, 40));
+    // Turned clockwise: the left (red) half is now on top.
+    QVERIFY(near(photo.pixel(10, 5), Qt::red));
+    QVERIFY(near(photo.pixel(10, 35), Qt::blue));
+}
+
+void TestPhoto::unreadableFileLoadsDefault() {
+    const QString path = folder->file(QStringLiteral("rotta.jpg"));
+    writeBytes(path, QByteArray("\xFF\xD8 truncated", 12));
+    QString answer = folder->file(QStringLiteral("rossa.bmp"));
+    QVERIFY(filled(10, 10, Qt::red).save(answer, "BMP"));
+    FilePicker::setAnswer([&](const QString &, const QString &) { return answer; });
+    click("btnCaricaFoto");
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(10, 10));
+    // Cancelling changes nothing.
+    answer.clear();
+    click("btnCaricaFoto");
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(10, 10));
+    // A file that is no picture puts the default picture, without a message.
+    answer = path;
+    click("btnCaricaFoto");
+    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    QVERIFY(messages->shown.isEmpty());
+}
+
+void TestPhoto::duplicateGetsTheDefaultPicture() {
+    writeArchive(8);
+    QVERIFY(FotoSocio::save(QStringLiteral("5"), filled(40, 30, Qt::red)));
+    const QByteArray photoOf5 = fileBytes(folder->file(QStringLiteral("5.jpg")));
+    showRecord(5);
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+    click("btnDuplica");
+    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    click("btnSalva");
+    QCOMPARE(posizione(), QStringLiteral("9"));
+    const QImage saved(folder->file(QStringLiteral("9.jpg")));
+    QVERIFY(meanDifference(saved, TfrmAnagrafica::defaultPhoto()) < 6);
+    QCOMPARE(fileBytes(folder->file(QStringLiteral("5.jpg"))), photoOf5);
+}
+
+void TestPhoto::clearedPhotoReachesFileOnlyWhenSaved() {
+    writeArchive(3);
+    QVERIFY(FotoSocio::save(QStringLiteral("3"), filled(40, 30, Qt::red)));
+    const QByteArray photoOf3 = fileBytes(folder->file(QStringLiteral("3.jpg")));
+    showRecord(3);
+    click("btnCancFoto");
+    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    click("cmdPrimo");
+    QCOMPARE(fileBytes(folder->file(QStringLiteral("3.jpg"))), photoOf3);
+    click("cmdUltimo");
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+
+    click("btnCancFoto");
+    click("btnSalva");
+    const QImage saved(folder->file(QStringLiteral("3.jpg")));
+    QVERIFY(meanDifference(saved, TfrmAnagrafica::defaultPhoto()) < 6);
+}
+
+void TestPhoto::saveToDisk() {
+    QString answer;
+    FilePicker::setAnswer([&](const QString &title, const QString &filter) {
+        pickerTitles << title;
+        pickerFilters << filter;
+        return answer;
+    });
+    frmAnagrafica->setPhoto(filled(64, 48, QColor(200, 120, 0)));
+    // Cancelled: nothing written, nothing changed.
+    click("btnSalvaFoto");
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(pickerTitles,
+             QStringList{QStringLiteral(
+                 "Selezionare la cartella in cui si desidera salvare il file Jpeg.")});
+    QCOMPARE(pickerFilters, QStringList{QStringLiteral("File Jpeg (*.jpg)")});
+
+    // A name typed without its extension gets the default one; an existing file is replaced.
+    writeBytes(folder->file(QStringLiteral("copia.jpg")), "old");
+    answer = folder->file(QStringLiteral("copia"));
+    click("btnSalvaFoto");
+    const QString written = folder->file(QStringLiteral("copia.jpg"));
+    QCOMPARE(imageFormat(written), QByteArray("jpeg"));
+    QCOMPARE(QImage(written).size(), QSize(64, 48));
+    QVERIFY(near(QImage(written).pixel(30, 20), QColor(200, 120, 0)));
+    QVERIFY(!QFile::exists(answer));
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(64, 48));
+    QVERIFY(messages->shown.isEmpty());
+}
+
+void TestPhoto::failedWritesKeepThePhoto() {
+    writeArchive(1);
+    showRecord(1);
+    QVERIFY(FotoSocio::save(QStringLiteral("1"), filled(40, 30, Qt::red)));
+    const QByteArray photoOf1 = fileBytes(folder->file(QStringLiteral("1.jpg")));
+    const QImage own = filled(64, 48, Qt::blue);
+    frmAnagrafica->setPhoto(own);
+    SafeWrite::setFailWrites(true);
+
+    // Saved with its record: the record is saved, the user told the photo was not.
+    click("btnSalva");
+    QCOMPARE(messages->shown.size(), 2);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+    QCOMPARE(messages->shown[1].kind, Messages::Kind::Warning);
+    QVERIFY(samePicture(frmAnagrafica->photo(), own));
+    QCOMPARE(fileBytes(folder->file(QStringLiteral("1.jpg"))), photoOf1);
+
+    // Saved to disk: the same.
+    messages->shown.clear();
+    const QString target = folder->file(QStringLiteral("Foto.jpg"));
+    FilePicker::setAnswer([&](const QString &, const QString &) { return target; });
+    click("btnSalvaFoto");
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Warning);
+    QCOMPARE(messages->shown[0].text,
+             QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file indicato. "
+                            "La foto resta visualizzata nella scheda."));
+    QVERIFY(samePicture(frmAnagrafica->photo(), own));
+    QVERIFY(!QFile::exists(target));
+
+    // Once the disk takes writes again, saving the record writes the photo that stayed.
+    SafeWrite::setFailWrites(false);
+    click("btnSalva");
+    QVERIFY(near(QImage(folder->file(QStringLiteral("1.jpg"))).pixel(30, 20), Qt::blue));
+}
+
+void TestPhoto::photoButtonHints_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("carica") << "btnCaricaFoto"
+                            << "Carica una foto esistente.";
+    QTest::newRow("acquisisci") << "btnAcquisisciFoto"
+                                << "Acquisisci la foto da WebCam.";
+    QTest::newRow("salva") << "btnSalvaFoto"
+                           << "Salva la foto su disco.";
+    QTest::newRow("cancella") << "btnCancFoto"
+                              << "Cancella la foto.";
+    QTest::newRow("zoom") << "btnZoomFoto"
+                          << "Visualizza la foto nelle sue dimensioni reali.";
+}
+
+void TestPhoto::photoButtonHints() {
+    QFETCH(QString, button);
+    QFETCH(QString, hint);
+    auto *status = c<QLabel>("panInfo");
+    auto *picture = child<ClickableLabel>(frmAnagrafica, button);
+    // Every photo button sits in the photo box, above the photo.
+    const QRect box = c<QWidget>("shpFoto")->geometry();
+    QVERIFY(box.contains(picture->geometry()));
+    QCOMPARE(frmAnagrafica->childAt(picture->mapTo(frmAnagrafica, picture->rect().center())),
+             picture);
+    QTest::mouseMove(c<QWidget>("imgFoto"), QPoint(180, 130));
+    QTRY_COMPARE(status->text(), QString());
+    QTest::mouseMove(picture, QPoint(picture->width() / 2, picture->height() / 2));
+    QTRY_COMPARE(status->text(), hint);
+}
+
+// --- Zoom ---------------------------------------------------------------------------------
+
+void TestPhoto::zoomShowsPhotoAndClosesOnClick_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QPoint>("where");
+    QTest::newRow("on the photo") << "imgFoto" << QPoint(484, 334);
+    QTest::newRow("on the panel") << "panContainer" << QPoint(4, 4);
+}
+
+void TestPhoto::zoomShowsPhotoAndClosesOnClick() {
+    QFETCH(QString, clicked);
+    QFETCH(QPoint, where);
+    const QImage own = filled(200, 100, Qt::darkCyan);
+    frmAnagrafica->setPhoto(own);
+    bool closed = false;
+    DialogSpy dialogs([&](QDialog *dialog) {
+        auto *zoom = qobject_cast<TfrmZoom *>(dialog);
+        QVERIFY(zoom);
+        QCOMPARE(zoom->windowTitle(),
+                 QStringLiteral(" Fare clic sulla foto per chiudere questa finestra"));
+        QCOMPARE(zoom->photo(), own);
+        auto *picture = child<QLabel>(zoom, QStringLiteral("imgFoto"));
+        QCOMPARE(picture->size(), QSize(969, 669));
+        // Scaled up to the picture's width, keeping the photo's proportions.
+        QCOMPARE(picture->pixmap().size(), QSize(969, 484));
+        zoom->setWindowState(Qt::WindowNoState);
+        zoom->resize(1016, 713);
+        zoom->show();
+        QVERIFY(QTest::qWaitForWindowExposed(zoom));
+        auto *panel = child<QWidget>(zoom, QStringLiteral("panContainer"));
+        QCOMPARE(panel->size(), QSize(995, 692));
+        QCOMPARE(picture->geometry().center(), panel->rect().center());
+        QTest::mouseClick(child<QWidget>(zoom, clicked), Qt::LeftButton, {}, where);
+        closed = !zoom->isVisible();
+    });
+    click("btnZoomFoto");
+    QCOMPARE(dialogs.classes, QStringList{QStringLiteral("TfrmZoom")});
+    QVERIFY(closed);
+    QCOMPARE(frmAnagrafica->photo(), own);
+}
+
+// --- Webcam -------------------------------------------------------------------------------
+
+void TestPhoto::webcamWindow() {
+    useFakeCamera();
+    withWebCam([&](TfrmWebCam *webcam) {
+        QCOMPARE(webcam->windowTitle(), QStringLiteral(" Acquisisci foto da WebCam"));
+        QCOMPARE(webcam->size(), QSize(807, 405));
+        const Qt::WindowFlags flags = webcam->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(webcam->parentWidget(), frmAnagrafica);
+        // Centred on the member form.
+        QCOMPARE(webcam->frameGeometry().center(), frmAnagrafica->frameGeometry().center());
+
+        const QList<QPair<const char *, const char *>> buttons = {
+            {"btnAccendi", "Accendi WebCam"},
+            {"btnSpegni", "Spegni WebCam"},
+            {"btnCattura", "Acquisisci foto"},
+            {"btnSalvaFotogramma", "Salva foto su disco"},
+            {"btnImportaFoto", "Importa foto acquisita"}};
+        for (const auto &[name, text] : buttons)
+            QCOMPARE(child<QPushButton>(webcam, QLatin1String(name))->text(),
+                     QString::fromUtf8(text));
+        auto *live = child<QLabel>(webcam, QStringLiteral("imgCamera"));
+        auto *target = child<QLabel>(webcam, QStringLiteral("imgTarget"));
+        QCOMPARE(live->parentWidget()->objectName(), QStringLiteral("panCamera"));
+        QCOMPARE(target->parentWidget()->objectName(), QStringLiteral("panTarget"));
+        QCOMPARE(live->size(), QSize(366, 274));
+        QCOMPARE(target->size(), QSize(366, 274));
+        QVERIFY(live->parentWidget()->x() < target->parentWidget()->x());
+        QVERIFY(!child<QLabel>(webcam, QStringLiteral("imgBianco"))->isVisible());
+        // A webcam on the left, a camera on the right, until something is captured.
+        QVERIFY(
+            samePicture(webcam->cameraImage(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+        QVERIFY(
+            samePicture(webcam->targetImage(), Artwork::draw(QStringLiteral("webcam/imgTarget"))));
+        webcam->close();
+    });
+}
+
+void TestPhoto::importWithoutCaptureGivesCameraDrawing() {
+    useFakeCamera();
+    frmAnagrafica->setPhoto(filled(30, 30, Qt::red));
+    bool closed = false;
+    withWebCam([&](TfrmWebCam *webcam) {
+        QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnImportaFoto")),
+                          Qt::LeftButton);
+        closed = !webcam->isVisible();
+    });
+    QVERIFY(closed);
+    QVERIFY(samePicture(frmAnagrafica->photo(), Artwork::draw(QStringLiteral("webcam/imgTarget"))));
+    // The photo file is written only when the record is saved.
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestPhoto::captureWithCameraOffCopiesWebcamDrawing() {
+    useFakeCamera();
+    withWebCam([&](TfrmWebCam *webcam) {
+        QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnCattura")), Qt::LeftButton);
+        QVERIFY(
+            samePicture(webcam->targetImage(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+        QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnImportaFoto")),
+                          Qt::LeftButton);
+    });
+    QVERIFY(samePicture(frmAnagrafica->photo(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+    QVERIFY(messages->shown.isEmpty());
+}
+
+void TestPhoto::framesReachLiveImageAndCaptureFreezesOne() {
+    useFakeCamera();
+    const QImage first = filled(640, 480, QColor(220, 40, 40));
+    const QImage second = filled(640, 480, QColor(40, 40, 220));
+    const QImage third = filled(640, 480, QColor(40, 220, 40));
+    withWebCam([&](TfrmWebCam *webcam) {
+        auto press = [webcam](const char *name) {
+            QTest::mouseClick(child<QPushButton>(webcam, QLatin1String(name)), Qt::LeftButton);
+        };
+        auto *live = child<QLabel>(webcam, QStringLiteral("imgCamera"));
+        // Off: frames are not shown.
+        camera->pushFromAnotherThread(first);
+        QTest::qWait(50);
+        QVERIFY(
+            samePicture(webcam->cameraImage(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+
+        press("btnAccendi");
+        QCOMPARE(camera->switchedOn, 1);
+        QVERIFY(camera->isActive());
+        camera->pushFromAnotherThread(first);
+        // The frame is handed to the user-interface thread, not drawn on the camera's.
+        QVERIFY(!samePicture(webcam->cameraImage(), first));
+        QTRY_VERIFY(samePicture(webcam->cameraImage(), first));
+        QVERIFY(near(live->pixmap().toImage().pixel(live->pixmap().width() / 2, 10),
+                     QColor(220, 40, 40)));
+
+        press("btnCattura");
+        camera->pushFromAnotherThread(second);
+        QTRY_VERIFY(samePicture(webcam->cameraImage(), second));
+        QVERIFY(samePicture(webcam->targetImage(), first));
+
+        // A frame still on its way when the camera goes off is not shown.
+        camera->push(third);
+        press("btnSpegni");
+        QCOMPARE(camera->switchedOff, 1);
+        QTest::qWait(50);
+        camera->pushFromAnotherThread(third);
+        QTest::qWait(50);
+        QVERIFY(samePicture(webcam->cameraImage(), second));
+
+        press("btnAccendi");
+        press("btnImportaFoto");
+        QVERIFY(!camera->isActive());
+        QVERIFY(!webcam->isVisible());
+    });
+    QVERIFY(samePicture(frmAnagrafica->photo(), first));
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(640, 480));
+}
+
+void TestPhoto::savingCapturedFrame() {
+    useFakeCamera();
+    QString answer = folder->file(QStringLiteral("scatto"));
+    FilePicker::setAnswer([&](const QString &title, const QString &filter) {
+        pickerTitles << title;
+        pickerFilters << filter;
+        return answer;
+    });
+    const QImage frame = filled(320, 240, QColor(230, 180, 20));
+    withWebCam([&](TfrmWebCam *webcam) {
+        auto press = [webcam](const char *name) {
+            QTest::mouseClick(child<QPushButton>(webcam, QLatin1String(name)), Qt::LeftButton);
+        };
+        press("btnAccendi");
+        camera->push(frame);
+        QTRY_VERIFY(samePicture(webcam->cameraImage(), frame));
+        press("btnCattura");
+        press("btnSalvaFotogramma");
+        QCOMPARE(pickerTitles, QStringList{QStringLiteral("Selezionare la cartella in cui si "
+                                                          "desidera salvare il file Jpeg.")});
+        QCOMPARE(pickerFilters, QStringList{QStringLiteral("File Jpeg (*.jpg)")});
+        const QString written = folder->file(QStringLiteral("scatto.jpg"));
+        QCOMPARE(imageFormat(written), QByteArray("jpeg"));
+        QCOMPARE(QImage(written).size(), QSize(320, 240));
+        QVERIFY(samePicture(webcam->targetImage(), frame));
+
+        // A failed write shows the webcam drawing in place of the captured frame.
+        SafeWrite::setFailWrites(true);
+        answer = folder->file(QStringLiteral("altro.jpg"));
+        press("btnSalvaFotogramma");
+        QVERIFY(!QFile::exists(answer));
+        QVERIFY(
+            samePicture(webcam->targetImage(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+        webcam->close();
+    });
+    QVERIFY(messages->shown.isEmpty());
+}
+
+void TestPhoto::closingSwitchesCameraOff() {
+    useFakeCamera();
+    const QImage before = frmAnagrafica->photo();
+    withWebCam([&](TfrmWebCam *webcam) {
+        QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnAccendi")), Qt::LeftButton);
+        QVERIFY(camera->isActive());
+        camera->push(filled(64, 48, Qt::magenta));
+        QTRY_COMPARE(webcam->cameraImage().size(), QSize(64, 48));
+        // The window's close button.
+        webcam->close();
+        QVERIFY(!webcam->isVisible());
+        QVERIFY(!camera->isActive());
+        QCOMPARE(camera->switchedOff, 1);
+    });
+    // Closing imports nothing.
+    QCOMPARE(frmAnagrafica->photo(), before);
+}
+
+void TestPhoto::noCameraIsHarmless() {
+    if (!QMediaDevices::videoInputs().isEmpty())
+        QSKIP("this machine has a camera");
+    withWebCam([&](TfrmWebCam *webcam) {
+        QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnAccendi")), Qt::LeftButton);
+        QTest::qWait(300);
+        QVERIFY(
+            samePicture(webcam->cameraImage(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+        QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnCattura")), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnSpegni")), Qt::LeftButton);
+        webcam->close();
+    });
+    QVERIFY(messages->shown.isEmpty());
+}
+
+QTEST_MAIN(TestPhoto)
+#include "tst_photo.moc"
