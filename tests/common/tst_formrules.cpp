@@ -161,6 +161,11 @@ void TestFormRules::typingLimitLeavesProgramTextAlone() {
     QCOMPARE(f.a->text(), QStringLiteral("abcde"));
     QTest::keyClicks(f.a, QStringLiteral("x"));
     QCOMPARE(f.a->text(), QStringLiteral("abcde"));
+    // Typing straight after the program wrote a longer text adds nothing either.
+    f.a->setText(QStringLiteral("abcdefgh"));
+    QTest::keyClick(f.a, Qt::Key_End);
+    QTest::keyClicks(f.a, QStringLiteral("xy"));
+    QCOMPARE(f.a->text(), QStringLiteral("abcdefgh"));
 
     // A digit field holding letters written by the program still takes typed digits.
     FieldRules::digitsOnly(f.b);
@@ -169,6 +174,9 @@ void TestFormRules::typingLimitLeavesProgramTextAlone() {
     QTest::keyClick(f.b, Qt::Key_End);
     QTest::keyClicks(f.b, QStringLiteral("7y"));
     QCOMPARE(f.b->text(), QStringLiteral("ab7"));
+    f.b->setText(QStringLiteral("cd"));
+    f.b->insert(QStringLiteral("x"));
+    QCOMPARE(f.b->text(), QStringLiteral("cd"));
 }
 
 void TestFormRules::trimAndUpperOnKeyRelease() {

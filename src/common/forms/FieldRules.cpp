@@ -25,7 +25,7 @@ bool isReturn(QEvent *event) {
 class TypingValidator : public QValidator {
 public:
     TypingValidator(QLineEdit *edit, int maxLength, QString allowed)
-        : QValidator(edit), maxLength(maxLength), allowed(std::move(allowed)),
+        : QValidator(edit), edit(edit), maxLength(maxLength), allowed(std::move(allowed)),
           before(edit->text()) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString &text) { before = text; });
@@ -35,6 +35,10 @@ public:
     void setAllowed(const QString &chars) { allowed = chars; }
 
     State validate(QString &input, int &) const override {
+        // Text set by the program is taken as it is: the edit would otherwise hold it as
+        // invalid input and stop undoing invalid typing after it.
+        if (!edit->isModified())
+            return Acceptable;
         if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size())
             return Invalid;
         if (!allowed.isEmpty() && foreignCount(input) > foreignCount(before))
@@ -51,6 +55,7 @@ private:
         return count;
     }
 
+    QLineEdit *edit;
     int maxLength;
     QString allowed;
     QString before;
