@@ -59,6 +59,8 @@ private slots:
     void hintsAndMailButton();
     void searchLoadsTheChosenMember();
     void listAndGuideButtons();
+    void identifierChecks_data();
+    void identifierChecks();
 
 private:
     template <class T = QLineEdit> T *c(const char *name) {
@@ -566,6 +568,55 @@ void TestMemberForm::listAndGuideButtons() {
     QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 23);
     QCOMPARE(guideText, QString(GuideTexts::memberGuideText())
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TestMemberForm::identifierChecks_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("empty fiscal code") << "btnCodFisc"
+                                       << "txtCodFisc"
+                                       << "  "
+                                       << "TfrmCodFisc"
+                                       << "txtCodFisc";
+    QTest::newRow("fiscal code") << "btnCodFisc"
+                                 << "txtCodFisc"
+                                 << " RSSMRA85T10A562S "
+                                 << "TfrmCodFisc"
+                                 << "txtCodFisc";
+    QTest::newRow("eleven digits in the fiscal code") << "btnCodFisc"
+                                                      << "txtCodFisc"
+                                                      << "06363391001"
+                                                      << "TfrmPartitaIva"
+                                                      << "txtPartitaIva";
+    QTest::newRow("VAT number") << "btnPartitaIva"
+                                << "txtPartitaIva"
+                                << "00159560366"
+                                << "TfrmPartitaIva"
+                                << "txtPartitaIva";
+    QTest::newRow("IBAN") << "btnIban"
+                          << "txtIban"
+                          << "IT60X0542811101000000123456 "
+                          << "TfrmIban"
+                          << "txtIban";
+}
+
+void TestMemberForm::identifierChecks() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    c(qPrintable(field))->setText(typed);
+    QString received;
+    DialogSpy checks([&](QDialog *check) { received = child<QLineEdit>(check, edit)->text(); });
+    click(qPrintable(button));
+    QCOMPARE(checks.classes, QStringList({dialog}));
+    QCOMPARE(received, typed.trimmed());
+    // The check changes nothing in the form.
+    QCOMPARE(c(qPrintable(field))->text(), typed);
 }
 
 QTEST_MAIN(TestMemberForm)

@@ -18,7 +18,10 @@
 #include "dialogs/forms/DialogTargets.h"
 #include "dialogs/forms/TfrmAllegaCartella.h"
 #include "dialogs/forms/TfrmCalendario.h"
+#include "dialogs/forms/TfrmCodFisc.h"
 #include "dialogs/forms/TfrmGuida.h"
+#include "dialogs/forms/TfrmIban.h"
+#include "dialogs/forms/TfrmPartitaIva.h"
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
@@ -148,6 +151,9 @@ void TfrmAnagrafica::bindButtons() {
     connect(ui->cmdUltimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdUltimoClick);
     connect(ui->btnAllegati, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAllegatiClick);
     connect(ui->btnTrova, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnTrovaClick);
+    connect(ui->btnCodFisc, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnCodFiscClick);
+    connect(ui->btnPartitaIva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnPartitaIvaClick);
+    connect(ui->btnIban, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnIbanClick);
     connect(ui->btnScadenze, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadenzeClick);
     connect(ui->btnScaduti, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadutiClick);
     connect(ui->btnGuida, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnGuidaClick);
@@ -503,6 +509,28 @@ void TfrmAnagrafica::btnTrovaClick() {
     DialogRunner::run<TfrmTrovaAnagrafica>(this, [](TfrmTrovaAnagrafica &search) {
         DialogTargets::setCallerTag(&search, MemberTargets::Anagrafica);
     });
+}
+
+void TfrmAnagrafica::btnCodFiscClick() {
+    // Eleven digits are a VAT number; anything else, or nothing, is checked as a fiscal code.
+    const QString code = TrimProgram(ui->txtCodFisc->text());
+    if (code.isEmpty() || !IsStrANumber(code))
+        DialogRunner::run<TfrmCodFisc>(this,
+                                       [&code](TfrmCodFisc &check) { check.setCodFisc(code); });
+    else
+        DialogRunner::run<TfrmPartitaIva>(
+            this, [&code](TfrmPartitaIva &check) { check.setPartitaIva(code); });
+}
+
+void TfrmAnagrafica::btnPartitaIvaClick() {
+    DialogRunner::run<TfrmPartitaIva>(this, [this](TfrmPartitaIva &check) {
+        check.setPartitaIva(TrimProgram(ui->txtPartitaIva->text()));
+    });
+}
+
+void TfrmAnagrafica::btnIbanClick() {
+    DialogRunner::run<TfrmIban>(
+        this, [this](TfrmIban &check) { check.setIban(TrimProgram(ui->txtIban->text())); });
 }
 
 void TfrmAnagrafica::btnScadenzeClick() {

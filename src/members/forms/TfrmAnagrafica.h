@@ -41,6 +41,9 @@ public:
     void cmdUltimoClick();
     void btnAllegatiClick();
     void btnTrovaClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
+    void btnIbanClick();
     void btnScadenzeClick();
     void btnScadutiClick();
     void btnGuidaClick();
