@@ -4,6 +4,8 @@
 #include "access/forms/TfrmPassword.h"
 #include "app/forms/TfrmAvvio.h"
 #include "common/Artwork.h"
+#include "journal/forms/TfrmMenuMovimenti.h"
+#include "journal/forms/TfrmMovimenti.h"
 #include "members/forms/TfrmAnagrafica.h"
 
 #include <QApplication>
@@ -62,6 +64,8 @@ void createForms() {
     create(frmAvvio);
     create(frmCambiaPassword);
     create(frmAnagrafica);
+    create(frmMenuMovimenti);
+    create(frmMovimenti);
 }
 
 QStringList createdForms() {

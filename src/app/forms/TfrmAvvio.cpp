@@ -12,6 +12,7 @@
 #include "dialogs/forms/TfrmGuida.h"
 #include "dialogs/forms/TfrmInfo.h"
 #include "dialogs/forms/TfrmSplash.h"
+#include "journal/forms/TfrmMenuMovimenti.h"
 #include "members/forms/TfrmAnagrafica.h"
 
 TfrmAvvio *frmAvvio = nullptr;
@@ -63,7 +64,9 @@ void TfrmAvvio::imgRedoClick() {
     openModule(frmAnagrafica);
 }
 
-void TfrmAvvio::imgMovimentiClick() {}
+void TfrmAvvio::imgMovimentiClick() {
+    openModule(frmMenuMovimenti);
+}
 
 void TfrmAvvio::imgZiziduzeClick() {}
 

@@ -1,0 +1,612 @@
+#include "journal/forms/TfrmMovimenti.h"
+#include "ui_TfrmMovimenti.h"
+
+#include "app/GuideTexts.h"
+#include "app/forms/TfrmAvvio.h"
+#include "common/Amounts.h"
+#include "common/Clock.h"
+#include "common/FormatSettings.h"
+#include "common/TextHelpers.h"
+#include "common/forms/DialogRunner.h"
+#include "common/forms/FieldRules.h"
+#include "common/forms/MessageBoxes.h"
+#include "common/forms/Pictures.h"
+#include "common/forms/SaveChecks.h"
+#include "common/forms/StatusHints.h"
+#include "common/forms/WindowStyle.h"
+#include "dialogs/OpenURL.h"
+#include "dialogs/forms/DialogTargets.h"
+#include "dialogs/forms/TfrmAllegaCartella.h"
+#include "dialogs/forms/TfrmCalendario.h"
+#include "dialogs/forms/TfrmGuida.h"
+#include "journal/JournalArchive.h"
+#include "journal/MovementRecord.h"
+#include "members/MemberRecord.h"
+#include "members/forms/MemberTargets.h"
+#include "members/forms/TfrmTrovaAnagrafica.h"
+
+TfrmMovimenti *frmMovimenti = nullptr;
+
+namespace {
+const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString dateTag = QStringLiteral("movimenti_data");
+const QString dueDateTag = QStringLiteral("movimenti_scadenza");
+const QString attachmentTag = QStringLiteral("movimenti");
+
+// Ticks or clears a radio button; clearing the checked one of its pair leaves neither
+// checked, which only a foreign record asks for.
+void setRadio(QRadioButton *button, bool checked) {
+    if (checked) {
+        button->setChecked(true);
+        return;
+    }
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+} // namespace
+
+TfrmMovimenti::TfrmMovimenti(QWidget *parent)
+    : SingleForm(parent), ui(std::make_unique<Ui::TfrmMovimenti>()) {
+    ui->setupUi(this);
+    WindowStyle::makeMaximized(this);
+    WindowStyle::setVerticalGradient(this, QColor(0xC9, 0xD6, 0xE2), Qt::white);
+    WindowStyle::centrePanel(this, ui->panContainer);
+
+    const QList<QLabel *> ownPictures = {
+        ui->cmdNuovo,    ui->cmdDuplica,  ui->cmdSalva,    ui->cmdTrova,    ui->cmdFile,
+        ui->cmdStampa,   ui->cmdPrimo,    ui->cmdIndietro, ui->cmdAvanti,   ui->cmdUltimo,
+        ui->cmdEsporta,  ui->cmdScadenze, ui->cmdGuida,    ui->cmdEsci,     ui->imgSezione1,
+        ui->imgSezione2, ui->imgSezione3, ui->imgSezione4, ui->imgSezione5, ui->imgSaldato};
+    for (QLabel *picture : ownPictures)
+        Pictures::show(picture, QStringLiteral("movimenti/") + picture->objectName());
+    for (QLabel *import : {ui->impPagatore, ui->impBeneficiario})
+        Pictures::show(import, QStringLiteral("movimenti/importa"));
+    for (QLabel *tick : {ui->chkCodFisc, ui->chkIva})
+        Pictures::show(tick, QStringLiteral("movimenti/spunta"));
+    for (QLabel *eraser : {ui->impData, ui->impDataSca})
+        Pictures::show(eraser, QStringLiteral("movimenti/gomma"));
+    Pictures::show(ui->sndEmail, QStringLiteral("movimenti/lettera"));
+
+    bindFields();
+    bindButtons();
+    bindHints();
+    bindTargets();
+    FormCreate();
+}
+
+TfrmMovimenti::~TfrmMovimenti() {
+    // The dialogs must not write into a form that is gone.
+    DialogTargets::setDateTarget(dateTag, {});
+    DialogTargets::setDateTarget(dueDateTag, {});
+    DialogTargets::setAttachmentTarget(attachmentTag, {});
+    MemberTargets::setPayerTarget({});
+    MemberTargets::setBeneficiaryTarget({});
+}
+
+void TfrmMovimenti::FormCreate() {
+    FormatSettings::applyProgramFormats();
+    // The typing limits are the widths of the archive's fields, but for the payment method,
+    // which takes 150 of its 250 characters from the keyboard.
+    const QList<QPair<QLineEdit *, int>> limits = {
+        {ui->txtData, 10},       {ui->txtCausale, 250},     {ui->txtPromemoria, 250},
+        {ui->txtDataSca, 10},    {ui->txtPagatore, 50},     {ui->txtRecapitoPag, 50},
+        {ui->txtCodFisc, 16},    {ui->txtCategoria, 50},    {ui->txtEmail, 50},
+        {ui->txtPagamento, 150}, {ui->txtBeneficiario, 50}, {ui->txtRecapitoBen, 50},
+        {ui->txtRicevuta, 250},  {ui->txtNote, 250},        {ui->txtTariffa, 250}};
+    for (const auto &[edit, length] : limits)
+        FieldRules::limitTyping(edit, length);
+    FieldRules::digitsOnly(ui->txtPreavviso, 3);
+    FieldRules::digitsOnly(ui->txtPartitaIva, 11);
+    FieldRules::amountOnly(ui->txtImporto, 15);
+}
+
+void TfrmMovimenti::bindFields() {
+    const QList<QLineEdit *> edits = {ui->txtData,       ui->txtCausale,      ui->txtPromemoria,
+                                      ui->txtDataSca,    ui->txtPreavviso,    ui->txtImporto,
+                                      ui->txtPagatore,   ui->txtRecapitoPag,  ui->txtCodFisc,
+                                      ui->txtPartitaIva, ui->txtCategoria,    ui->txtEmail,
+                                      ui->txtPagamento,  ui->txtBeneficiario, ui->txtRecapitoBen,
+                                      ui->txtRicevuta,   ui->txtNote,         ui->txtTariffa};
+    // Each edit's highlight is named after it: txtCausale, effCausale.
+    for (QLineEdit *edit : edits)
+        FieldRules::highlight(edit, ui->panContainer->findChild<QWidget *>(
+                                        QStringLiteral("eff") + edit->objectName().mid(3)));
+    FieldRules::onFocus(ui->txtImporto, {}, [this] { btnCentsClick(); });
+
+    // Return walks the fields in order; in the two dates it opens the calendar instead, so
+    // the walk stops at the due date and goes on from the warning days round to the
+    // operation date.
+    FieldRules::returnChain({ui->txtCausale, ui->txtPromemoria, ui->txtDataSca});
+    FieldRules::returnChain({ui->txtPreavviso, ui->txtImporto, ui->txtPagatore, ui->txtRecapitoPag,
+                             ui->txtCodFisc, ui->txtPartitaIva, ui->txtCategoria, ui->txtEmail,
+                             ui->txtPagamento, ui->txtBeneficiario, ui->txtRecapitoBen,
+                             ui->txtRicevuta, ui->txtNote, ui->txtTariffa, ui->txtData});
+    FieldRules::calendarField(ui->txtData, [this] { txtDataKeyDown(); });
+    FieldRules::calendarField(ui->txtDataSca, [this] { txtDataScaKeyDown(); });
+
+    FieldRules::trimUpperOnKeyRelease(ui->txtCodFisc);
+    FieldRules::trimOnKeyRelease(ui->txtEmail);
+}
+
+void TfrmMovimenti::bindButtons() {
+    const QList<QPair<ClickableLabel *, void (TfrmMovimenti::*)()>> pictures = {
+        {ui->cmdNuovo, &TfrmMovimenti::cmdNuovoClick},
+        {ui->cmdDuplica, &TfrmMovimenti::cmdDuplicaClick},
+        {ui->cmdSalva, &TfrmMovimenti::cmdSalvaClick},
+        {ui->cmdTrova, &TfrmMovimenti::cmdTrovaClick},
+        {ui->cmdFile, &TfrmMovimenti::cmdFileClick},
+        {ui->cmdStampa, &TfrmMovimenti::cmdStampaClick},
+        {ui->cmdPrimo, &TfrmMovimenti::cmdPrimoClick},
+        {ui->cmdIndietro, &TfrmMovimenti::cmdIndietroClick},
+        {ui->cmdAvanti, &TfrmMovimenti::cmdAvantiClick},
+        {ui->cmdUltimo, &TfrmMovimenti::cmdUltimoClick},
+        {ui->cmdEsporta, &TfrmMovimenti::cmdEsportaClick},
+        {ui->cmdScadenze, &TfrmMovimenti::cmdScadenzeClick},
+        {ui->cmdGuida, &TfrmMovimenti::cmdGuidaClick},
+        {ui->cmdEsci, &TfrmMovimenti::cmdEsciClick},
+        {ui->impData, &TfrmMovimenti::impDataClick},
+        {ui->impDataSca, &TfrmMovimenti::impDataScaClick},
+        {ui->impPagatore, &TfrmMovimenti::impPagatoreClick},
+        {ui->chkCodFisc, &TfrmMovimenti::chkCodFiscClick},
+        {ui->chkIva, &TfrmMovimenti::chkIvaClick},
+        {ui->sndEmail, &TfrmMovimenti::sndEmailClick},
+        {ui->impBeneficiario, &TfrmMovimenti::impBeneficiarioClick}};
+    for (const auto &[picture, handler] : pictures)
+        connect(picture, &ClickableLabel::clicked, this, handler);
+    connect(ui->btnCents, &QPushButton::clicked, this, &TfrmMovimenti::btnCentsClick);
+    connect(ui->optEntrata, &QRadioButton::clicked, this, &TfrmMovimenti::optEntrataClick);
+    connect(ui->optUscita, &QRadioButton::clicked, this, &TfrmMovimenti::optUscitaClick);
+}
+
+void TfrmMovimenti::bindHints() {
+    const QString importHint = QStringLiteral("Importa i dati dall'archivio anagrafico dei Redo.");
+    const QString dateHint = QStringLiteral("Fai clic su questo campo e premi un tasto qualsiasi "
+                                            "per importare una data dal calendario.");
+    const QList<QPair<QWidget *, QString>> hints = {
+        {ui->cmdNuovo,
+         QStringLiteral("Predispone la schermata per l'inserimento di una nuova scheda.")},
+        {ui->cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una nuova "
+                                        "scheda duplicando i dati correnti.")},
+        {ui->cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
+        {ui->cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
+        {ui->cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
+        {ui->cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
+        {ui->cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+        {ui->cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+        {ui->cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+        {ui->cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+        {ui->cmdEsporta,
+         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+        {ui->cmdScadenze, QStringLiteral("Visualizza il riepilogo dei pagamenti in scadenza o "
+                                         "scaduti e non saldati.")},
+        {ui->cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+        {ui->cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+        {ui->impData, QStringLiteral("Cancella la data.")},
+        {ui->impDataSca, QStringLiteral("Cancella la data.")},
+        {ui->impPagatore, importHint},
+        {ui->chkCodFisc, QStringLiteral("Controlla il codice fiscale.")},
+        {ui->chkIva, QStringLiteral("Controlla il numero di partita IVA.")},
+        {ui->sndEmail, QStringLiteral("Invia una e-mail all'indirizzo indicato.")},
+        {ui->impBeneficiario, importHint},
+        {ui->txtData, dateHint},
+        {ui->txtDataSca, dateHint},
+        {ui->optEntrata,
+         QStringLiteral("Spunta questa casella per registrare un importo in entrata.")},
+        {ui->optUscita,
+         QStringLiteral("Spunta questa casella per registrare un importo in uscita.")},
+        {ui->chkSaldato, QStringLiteral("Spunta questa casella per indicare che il pagamento è "
+                                        "stato saldato.")}};
+    for (const auto &[control, hint] : hints)
+        StatusHints::add(ui->panInfo, control, hint);
+
+    const QList<QWidget *> backgrounds = {this,
+                                          ui->panContainer,
+                                          ui->shpSfondo,
+                                          ui->panMovimento,
+                                          ui->shpPulsanti1,
+                                          ui->shpPulsanti2,
+                                          ui->shpPulsanti3,
+                                          ui->shpNavigazione,
+                                          ui->shpSezione1,
+                                          ui->shpSezione2,
+                                          ui->shpSezione3,
+                                          ui->shpSezione4,
+                                          ui->shpImporto,
+                                          ui->shpInfo,
+                                          ui->imgSezione1,
+                                          ui->imgSezione2,
+                                          ui->imgSezione3,
+                                          ui->imgSezione4,
+                                          ui->imgSezione5,
+                                          ui->imgSaldato};
+    for (QWidget *background : backgrounds)
+        StatusHints::clearOver(ui->panInfo, background);
+    // The edits without a hint of their own leave the last hint standing.
+    for (QLineEdit *edit : ui->panContainer->findChildren<QLineEdit *>())
+        if (edit != ui->txtData && edit != ui->txtDataSca)
+            StatusHints::keepOver(edit);
+}
+
+void TfrmMovimenti::bindTargets() {
+    // Where the shared dialogs write their results for this form.
+    DialogTargets::setDateTarget(dateTag, [this] { return ui->txtData; });
+    DialogTargets::setDateTarget(dueDateTag, [this] { return ui->txtDataSca; });
+    DialogTargets::setAttachmentTarget(attachmentTag, [this] {
+        return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
+                                          {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
+    });
+    // A member chosen in the member search becomes the payer or the beneficiary: the texts
+    // are copied, and the movement keeps no link to the member.
+    MemberTargets::setPayerTarget([this](const TSchedaSocio &member) {
+        ui->txtPagatore->setText(member.CognomeNome);
+        ui->txtRecapitoPag->setText(member.Recapito);
+        ui->txtCodFisc->setText(member.CodFisc);
+        ui->txtPartitaIva->setText(member.PartitaIva);
+        ui->txtCategoria->setText(member.Tessera);
+        ui->txtEmail->setText(member.Email);
+    });
+    MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &member) {
+        ui->txtBeneficiario->setText(member.CognomeNome);
+        ui->txtRecapitoBen->setText(member.Recapito);
+    });
+}
+
+QString TfrmMovimenti::archivePath() const {
+    return TrimProgram(ui->lblFile->text());
+}
+
+void TfrmMovimenti::setArchivePath(const QString &path) {
+    ui->lblFile->setText(path);
+}
+
+QString TfrmMovimenti::posizione() const {
+    return TrimProgram(ui->lblPosizione->text());
+}
+
+void TfrmMovimenti::archiveFailure() {
+    Messages::error(this, JournalArchive::AccessFailureMessage);
+}
+
+void TfrmMovimenti::FormShow() {
+    subNuovoRecord();
+}
+
+void TfrmMovimenti::FormClose() {
+    if (frmAvvio)
+        frmAvvio->show();
+}
+
+void TfrmMovimenti::cmdEsciClick() {
+    close();
+}
+
+void TfrmMovimenti::showSide(bool entry) {
+    ui->lblImporto->setText(entry ? QStringLiteral("Importo in entrata: €")
+                                  : QStringLiteral("Importo in uscita: €"));
+    QPalette palette = ui->lblImporto->palette();
+    palette.setColor(QPalette::WindowText, entry ? QColor(Qt::black) : QColor(Qt::red));
+    ui->lblImporto->setPalette(palette);
+}
+
+void TfrmMovimenti::clearAttachments() {
+    for (QLabel *label :
+         {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
+        label->clear();
+}
+
+void TfrmMovimenti::subNuovoRecord() {
+    ui->txtData->setText(FormatSettings::formatDate(Clock::today()));
+    for (QLineEdit *edit : {ui->txtCausale, ui->txtPromemoria, ui->txtDataSca})
+        edit->clear();
+    ui->txtPreavviso->setText(QStringLiteral("0"));
+    ui->txtImporto->setText(QStringLiteral("0,00"));
+    for (QLineEdit *edit : {ui->txtPagatore, ui->txtRecapitoPag, ui->txtCodFisc, ui->txtPartitaIva,
+                            ui->txtCategoria, ui->txtEmail, ui->txtPagamento, ui->txtBeneficiario,
+                            ui->txtRecapitoBen, ui->txtRicevuta, ui->txtNote, ui->txtTariffa})
+        edit->clear();
+    setRadio(ui->optEntrata, true);
+    ui->chkSaldato->setChecked(false);
+    showSide(true);
+    clearAttachments();
+    ui->lblPosizione->clear();
+    loadedTotale.clear();
+    ui->txtCausale->setFocus();
+}
+
+void TfrmMovimenti::cmdNuovoClick() {
+    subNuovoRecord();
+}
+
+void TfrmMovimenti::showRecord(const TSchedaMovimento &record, int number) {
+    const QList<QPair<QLineEdit *, QString>> fields = {{ui->txtData, record.Data},
+                                                       {ui->txtCausale, record.Causale},
+                                                       {ui->txtPromemoria, record.Promemoria},
+                                                       {ui->txtDataSca, record.DataSca},
+                                                       {ui->txtPreavviso, record.Preavviso},
+                                                       {ui->txtImporto, record.Importo},
+                                                       {ui->txtPagatore, record.Pagatore},
+                                                       {ui->txtRecapitoPag, record.RecapitoPag},
+                                                       {ui->txtCodFisc, record.CodFisc},
+                                                       {ui->txtPartitaIva, record.PartitaIva},
+                                                       {ui->txtCategoria, record.Tessera},
+                                                       {ui->txtEmail, record.Email},
+                                                       {ui->txtPagamento, record.Pagamento},
+                                                       {ui->txtBeneficiario, record.Beneficiario},
+                                                       {ui->txtRecapitoBen, record.RecapitoBen},
+                                                       {ui->txtRicevuta, record.Ricevuta},
+                                                       {ui->txtNote, record.Note},
+                                                       {ui->txtTariffa, record.Tariffa}};
+    for (const auto &[edit, text] : fields)
+        edit->setText(TrimProgram(text));
+
+    if (const auto entry = MovementFlag::value(record.Entrata)) {
+        setRadio(ui->optEntrata, *entry);
+        showSide(*entry);
+    }
+    if (const auto exit = MovementFlag::value(record.Uscita))
+        setRadio(ui->optUscita, *exit);
+    if (const auto settled = MovementFlag::value(record.Saldato))
+        ui->chkSaldato->setChecked(*settled);
+
+    const QList<QPair<QLabel *, QString>> attachments = {
+        {ui->lblFile01, record.File01}, {ui->lblFile02, record.File02},
+        {ui->lblFile03, record.File03}, {ui->lblDesc01, record.Desc01},
+        {ui->lblDesc02, record.Desc02}, {ui->lblDesc03, record.Desc03}};
+    for (const auto &[label, text] : attachments)
+        label->setText(TrimProgram(text));
+
+    ui->lblPosizione->setText(QString::number(number));
+    loadedTotale = record.Totale;
+}
+
+TSchedaMovimento TfrmMovimenti::currentRecord() const {
+    const auto text = [](const QWidget *control) {
+        if (auto *edit = qobject_cast<const QLineEdit *>(control))
+            return TrimProgram(edit->text());
+        return TrimProgram(static_cast<const QLabel *>(control)->text());
+    };
+    TSchedaMovimento record;
+    record.Entrata = MovementFlag::text(ui->optEntrata->isChecked());
+    record.Uscita = MovementFlag::text(ui->optUscita->isChecked());
+    record.Data = text(ui->txtData);
+    record.Causale = text(ui->txtCausale);
+    record.Promemoria = text(ui->txtPromemoria);
+    record.DataSca = text(ui->txtDataSca);
+    record.Preavviso = text(ui->txtPreavviso);
+    record.Importo = text(ui->txtImporto);
+    if (ui->optEntrata->isChecked() || ui->optUscita->isChecked())
+        record.Totale = MovementAmount::signedText(ui->optEntrata->isChecked(), record.Importo);
+    else
+        record.Totale = loadedTotale;
+    record.Pagatore = text(ui->txtPagatore);
+    record.RecapitoPag = text(ui->txtRecapitoPag);
+    record.CodFisc = text(ui->txtCodFisc);
+    record.PartitaIva = text(ui->txtPartitaIva);
+    record.Tessera = text(ui->txtCategoria);
+    record.Email = text(ui->txtEmail);
+    record.Pagamento = text(ui->txtPagamento);
+    record.Beneficiario = text(ui->txtBeneficiario);
+    record.RecapitoBen = text(ui->txtRecapitoBen);
+    record.Ricevuta = text(ui->txtRicevuta);
+    record.Note = text(ui->txtNote);
+    record.Tariffa = text(ui->txtTariffa);
+    record.Saldato = MovementFlag::text(ui->chkSaldato->isChecked());
+    record.File01 = text(ui->lblFile01);
+    record.File02 = text(ui->lblFile02);
+    record.File03 = text(ui->lblFile03);
+    record.Desc01 = text(ui->lblDesc01);
+    record.Desc02 = text(ui->lblDesc02);
+    record.Desc03 = text(ui->lblDesc03);
+    return record;
+}
+
+void TfrmMovimenti::navigate(RecordNavigation::Step step) {
+    using Action = RecordNavigation::Outcome::Action;
+    try {
+        const QString archive = archivePath();
+        const RecordNavigation::Outcome outcome =
+            RecordNavigation::decide(step, posizione(), JournalArchive::count(archive));
+        switch (outcome.action) {
+        case Action::Load:
+            showRecord(JournalArchive::read(archive, outcome.record), outcome.record);
+            break;
+        case Action::EmptyArchive:
+            if (outcome.clearPosition)
+                ui->lblPosizione->clear();
+            Messages::information(this, emptyArchive);
+            break;
+        case Action::Stay:
+            break;
+        }
+    } catch (const std::exception &) {
+        archiveFailure();
+    }
+}
+
+void TfrmMovimenti::cmdPrimoClick() {
+    navigate(RecordNavigation::Step::First);
+}
+
+void TfrmMovimenti::cmdIndietroClick() {
+    navigate(RecordNavigation::Step::Previous);
+}
+
+void TfrmMovimenti::cmdAvantiClick() {
+    navigate(RecordNavigation::Step::Next);
+}
+
+void TfrmMovimenti::cmdUltimoClick() {
+    navigate(RecordNavigation::Step::Last);
+}
+
+void TfrmMovimenti::cmdDuplicaClick() {
+    if (posizione().isEmpty()) {
+        Messages::warning(this, QStringLiteral("Attenzione: la duplicazione di una scheda può "
+                                               "avvenire soltanto dopo che questa è stata "
+                                               "inserita in archivio."));
+        return;
+    }
+    ui->chkSaldato->setChecked(false);
+    ui->txtData->setText(FormatSettings::formatDate(Clock::today()));
+    ui->txtDataSca->clear();
+    clearAttachments();
+    ui->lblPosizione->clear();
+    try {
+        JournalArchive::touch(archivePath());
+    } catch (const std::exception &) {
+        Messages::warning(this, JournalArchive::AccessFailureMessage);
+        return;
+    }
+    ui->txtCausale->setFocus();
+    Messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche "
+                                               "alla scheda corrente.\n\r\n\rAl termine premere "
+                                               "Salva per inserire la scheda in archivio."));
+}
+
+void TfrmMovimenti::btnCentsClick() {
+    ui->txtImporto->setText(NormalizzaImporto(ui->txtImporto->text(), 2));
+}
+
+void TfrmMovimenti::cmdSalvaClick() {
+    btnCentsClick();
+
+    const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario "
+                                            "indicare ");
+    const auto missing = [](const QLineEdit *edit) { return TrimProgram(edit->text()).isEmpty(); };
+    const auto noSuchDate = [](const QLineEdit *edit) {
+        return QStringLiteral("Attenzione: la data ") + TrimProgram(edit->text()) +
+               QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+                              "indicare una data valida nel formato gg/mm/aaaa.");
+    };
+    const QString amount = TrimProgram(ui->txtImporto->text());
+    const bool signedBySide = ui->optEntrata->isChecked() || ui->optUscita->isChecked();
+    using Kind = Messages::Kind;
+    const bool passed = SaveChecks::allPass(
+        this,
+        {{missing(ui->txtCausale), Kind::Warning, required + "la causale del pagamento.",
+          ui->txtCausale},
+         {missing(ui->txtData), Kind::Warning,
+          required + "la data di registrazione dell'operazione.", ui->txtData},
+         {!IsDate(ui->txtData->text()), Kind::Plain, noSuchDate(ui->txtData), ui->txtData},
+         {missing(ui->txtDataSca), Kind::Warning, required + "la data di scadenza del pagamento.",
+          ui->txtDataSca},
+         {!IsDate(ui->txtDataSca->text()), Kind::Plain, noSuchDate(ui->txtDataSca), ui->txtDataSca},
+         {missing(ui->txtPreavviso), Kind::Warning,
+          required + "il numero di giorni di preavviso della scadenza del pagamento.",
+          ui->txtPreavviso},
+         {missing(ui->txtPagatore), Kind::Warning, required + "il nome del Pagatore.",
+          ui->txtPagatore},
+         {missing(ui->txtBeneficiario), Kind::Warning, required + "il nome del Beneficiario.",
+          ui->txtBeneficiario},
+         // The signed amount would be cut in the archive and read back as another value.
+         {signedBySide && !MovementAmount::fitsSignedField(amount), Kind::Warning,
+          QStringLiteral("Attenzione: l'importo ") + amount +
+              QStringLiteral(" è troppo lungo per essere salvato in archivio.\n\r\n\rPer "
+                             "poter salvare la scheda è necessario indicare un importo di non "
+                             "più di 14 caratteri, virgola e decimali compresi."),
+          ui->txtImporto}});
+    if (!passed)
+        return;
+
+    const bool existing = !posizione().isEmpty();
+    try {
+        const TSchedaMovimento record = currentRecord();
+        const QString archive = archivePath();
+        int number = 0;
+        if (existing) {
+            number = posizione().toInt();
+            JournalArchive::overwrite(archive, number, record);
+        } else {
+            number = JournalArchive::append(archive, record);
+        }
+        ui->lblPosizione->setText(QString::number(number));
+    } catch (const std::exception &) {
+        archiveFailure();
+        return;
+    }
+    Messages::information(this, existing ? QStringLiteral("Le modifiche apportate alla scheda "
+                                                          "corrente sono state salvate in "
+                                                          "archivio.")
+                                         : QStringLiteral("La scheda corrente è stata inserita "
+                                                          "in archivio."));
+}
+
+void TfrmMovimenti::optEntrataClick() {
+    showSide(true);
+}
+
+void TfrmMovimenti::optUscitaClick() {
+    showSide(false);
+}
+
+void TfrmMovimenti::txtDataKeyDown() {
+    DialogRunner::run<TfrmCalendario>(
+        this, [](TfrmCalendario &calendar) { DialogTargets::setCallerTag(&calendar, dateTag); });
+}
+
+void TfrmMovimenti::txtDataScaKeyDown() {
+    DialogRunner::run<TfrmCalendario>(
+        this, [](TfrmCalendario &calendar) { DialogTargets::setCallerTag(&calendar, dueDateTag); });
+}
+
+void TfrmMovimenti::impDataClick() {
+    ui->txtData->clear();
+}
+
+void TfrmMovimenti::impDataScaClick() {
+    ui->txtDataSca->clear();
+}
+
+void TfrmMovimenti::impPagatoreClick() {
+    DialogRunner::run<TfrmTrovaAnagrafica>(this, [](TfrmTrovaAnagrafica &search) {
+        DialogTargets::setCallerTag(&search, MemberTargets::Pagatore);
+    });
+}
+
+void TfrmMovimenti::impBeneficiarioClick() {
+    DialogRunner::run<TfrmTrovaAnagrafica>(this, [](TfrmTrovaAnagrafica &search) {
+        DialogTargets::setCallerTag(&search, MemberTargets::Beneficiario);
+    });
+}
+
+// The fiscal code and VAT number checks are windows the program does not have yet; their
+// buttons are in place and do nothing until then.
+void TfrmMovimenti::chkCodFiscClick() {}
+
+void TfrmMovimenti::chkIvaClick() {}
+
+void TfrmMovimenti::sndEmailClick() {
+    const QString address = TrimProgram(ui->txtEmail->text());
+    if (address.isEmpty()) {
+        Messages::warning(this,
+                          QStringLiteral("Attenzione: indicare l'indirizzo e-mail del tesserato."));
+        ui->txtEmail->setFocus();
+        return;
+    }
+    TMisc::Open(QStringLiteral("\"mailto:") + address + QLatin1Char('"'));
+}
+
+void TfrmMovimenti::cmdFileClick() {
+    DialogRunner::run<TfrmAllegaCartella>(this, [](TfrmAllegaCartella &attachments) {
+        DialogTargets::setCallerTag(&attachments, attachmentTag);
+        attachments.loadFrom(DialogTargets::attachmentTarget(attachmentTag));
+    });
+}
+
+// The journal search, the pending payments list, the journal export and the movement
+// sheet are windows the program does not have yet; their buttons are in place and do
+// nothing until then.
+void TfrmMovimenti::cmdTrovaClick() {}
+
+void TfrmMovimenti::cmdScadenzeClick() {}
+
+void TfrmMovimenti::cmdEsportaClick() {}
+
+void TfrmMovimenti::cmdStampaClick() {}
+
+void TfrmMovimenti::cmdGuidaClick() {
+    DialogRunner::run<TfrmGuida>(this, [](TfrmGuida &guide) {
+        guide.setTopic(GuideTexts::journalGuideTitle, GuideTexts::journalGuideText());
+    });
+}
