@@ -98,6 +98,8 @@ private slots:
     void keyFiltersAndTransforms();
     void payerAndBeneficiaryFromTheMemberSearch();
     void mailButton();
+    void identifierChecks_data();
+    void identifierChecks();
     void hints();
     void guideAndTheJournalsOtherButtons();
     void closingReturnsToStartMenu();
@@ -812,6 +814,56 @@ void TestMovementForm::mailButton() {
     QCOMPARE(messages->shown.size(), 1);
 }
 
+void TestMovementForm::identifierChecks_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("empty fiscal code") << "chkCodFisc"
+                                       << "txtCodFisc"
+                                       << "  "
+                                       << "TfrmCodFisc"
+                                       << "txtCodFisc";
+    QTest::newRow("fiscal code") << "chkCodFisc"
+                                 << "txtCodFisc"
+                                 << " RSSMRA85T10A562S "
+                                 << "TfrmCodFisc"
+                                 << "txtCodFisc";
+    QTest::newRow("digits in the fiscal code") << "chkCodFisc"
+                                               << "txtCodFisc"
+                                               << "06363391001"
+                                               << "TfrmPartitaIva"
+                                               << "txtPartitaIva";
+    QTest::newRow("VAT number") << "chkIva"
+                                << "txtPartitaIva"
+                                << " 00159560366"
+                                << "TfrmPartitaIva"
+                                << "txtPartitaIva";
+}
+
+void TestMovementForm::identifierChecks() {
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    c(qPrintable(field))->setText(typed);
+    QString received;
+    QWidget *owner = nullptr;
+    DialogSpy checks([&](QDialog *check) {
+        owner = check->parentWidget();
+        received = child<QLineEdit>(check, edit)->text();
+    });
+    click(qPrintable(button));
+    QCOMPARE(checks.classes, QStringList({dialog}));
+    QCOMPARE(owner, static_cast<QWidget *>(frmMovimenti));
+    QCOMPARE(received, typed.trimmed());
+    // The check changes nothing in the movement.
+    QCOMPARE(c(qPrintable(field))->text(), typed);
+    QVERIFY(messages->shown.isEmpty());
+}
+
 void TestMovementForm::hints() {
     auto *status = c<QLabel>("panInfo");
     QTest::mouseMove(c<QWidget>("cmdSalva"), QPoint(10, 10));
@@ -849,10 +901,9 @@ void TestMovementForm::guideAndTheJournalsOtherButtons() {
     QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 13);
     QCOMPARE(guideText, QString(GuideTexts::journalGuideText())
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // The windows of the journal lists, the export, the sheet and the checks are still to
-    // come: their buttons open nothing yet and leave the movement as it is.
-    for (const char *later :
-         {"cmdTrova", "cmdScadenze", "cmdEsporta", "cmdStampa", "chkCodFisc", "chkIva"})
+    // The windows of the journal lists, the export and the sheet are still to come: their
+    // buttons open nothing yet and leave the movement as it is.
+    for (const char *later : {"cmdTrova", "cmdScadenze", "cmdEsporta", "cmdStampa"})
         click(later);
     QCOMPARE(dialogs.classes.size(), 1);
     QVERIFY(messages->shown.isEmpty());

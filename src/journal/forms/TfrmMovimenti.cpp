@@ -18,7 +18,9 @@
 #include "dialogs/forms/DialogTargets.h"
 #include "dialogs/forms/TfrmAllegaCartella.h"
 #include "dialogs/forms/TfrmCalendario.h"
+#include "dialogs/forms/TfrmCodFisc.h"
 #include "dialogs/forms/TfrmGuida.h"
+#include "dialogs/forms/TfrmPartitaIva.h"
 #include "journal/JournalArchive.h"
 #include "journal/MovementRecord.h"
 #include "members/MemberRecord.h"
@@ -570,11 +572,22 @@ void TfrmMovimenti::impBeneficiarioClick() {
     });
 }
 
-// The fiscal code and VAT number checks are windows the program does not have yet; their
-// buttons are in place and do nothing until then.
-void TfrmMovimenti::chkCodFiscClick() {}
+void TfrmMovimenti::chkCodFiscClick() {
+    // Digits only are a VAT number; anything else, or nothing, is checked as a fiscal code.
+    const QString code = TrimProgram(ui->txtCodFisc->text());
+    if (code.isEmpty() || !IsStrANumber(code))
+        DialogRunner::run<TfrmCodFisc>(this,
+                                       [&code](TfrmCodFisc &check) { check.setCodFisc(code); });
+    else
+        DialogRunner::run<TfrmPartitaIva>(
+            this, [&code](TfrmPartitaIva &check) { check.setPartitaIva(code); });
+}
 
-void TfrmMovimenti::chkIvaClick() {}
+void TfrmMovimenti::chkIvaClick() {
+    DialogRunner::run<TfrmPartitaIva>(this, [this](TfrmPartitaIva &check) {
+        check.setPartitaIva(TrimProgram(ui->txtPartitaIva->text()));
+    });
+}
 
 void TfrmMovimenti::sndEmailClick() {
     const QString address = TrimProgram(ui->txtEmail->text());
