@@ -1544,7 +1544,7 @@ const QList<Entry> &entries() {
             {QStringLiteral("anagrafica/imgDecoro"), {110, 84}, drawMembersMotif},
             {QStringLiteral("anagrafica/imgBianco"), {366, 274}, drawGroupPortrait},
         } +
-        dialogPictures() + photoPictures() + sheetPictures() + journalPictures();
+        dialogPictures() + photoPictures() + sheetPictures() + journalPictures() + budgetPictures();
     return all;
 }
 

@@ -3,7 +3,7 @@
 // The drawing kit behind the program's pictures: the palette, the text fitting and the
 // shapes and icons that several pictures share. Each area's pictures are listed in a file
 // of their own (ArtworkDialogs.cpp, ArtworkPhoto.cpp, ArtworkSheets.cpp,
-// ArtworkJournal.cpp) and joined into one table by Artwork.cpp.
+// ArtworkJournal.cpp, ArtworkBudget.cpp) and joined into one table by Artwork.cpp.
 
 #include <QColor>
 #include <QFont>
@@ -124,5 +124,6 @@ QList<Entry> dialogPictures();
 QList<Entry> photoPictures();
 QList<Entry> sheetPictures();
 QList<Entry> journalPictures();
+QList<Entry> budgetPictures();
 
 } // namespace ArtworkKit

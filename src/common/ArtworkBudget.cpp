@@ -1,0 +1,7 @@
+#include "common/ArtworkKit.h"
+
+namespace ArtworkKit {
+
+QList<Entry> budgetPictures() { return {}; }
+
+} // namespace ArtworkKit
