@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+// The spreadsheet export file: an HTML table under an Excel XML head, in Windows-1252 and on
+// one line, which spreadsheet programs open as a worksheet. Both exports write it: each
+// states its file name, its worksheet name and the grid columns it exports.
+namespace SpreadsheetFile {
+
+// One exported grid column: its heading in the first row and its width in pixels.
+struct Column {
+    int gridColumn = 0;
+    QString heading;
+    int width = 0;
+};
+
+struct Layout {
+    QString fileName;
+    QString worksheetName;
+    QList<Column> columns;
+};
+
+// The text a grid cell holds; the view must stay valid until the next call.
+using CellText = std::function<QStringView(int row, int gridColumn)>;
+
+// Text made safe inside an HTML cell: "&", "<", ">" and double quotes become entities, and
+// a character below code 32 or one that Windows-1252 lacks becomes a numeric reference, so
+// every text reads back as it was and the file stays on one line.
+QByteArray escaped(QStringView text);
+
+// The whole file: the head, the heading row, then rows 0 to rowCount - 1, each cell being
+// the trimmed and escaped text of its grid cell.
+QByteArray build(const Layout &layout, int rowCount, const CellText &cell);
+
+// Writes the file whole into path, or nothing: on failure the previous file stays as it
+// was and the reason is in *error when given.
+bool write(const QString &path, const Layout &layout, int rowCount, const CellText &cell,
+           QString *error = nullptr);
+
+} // namespace SpreadsheetFile

@@ -1,0 +1,88 @@
+#include "members/MemberExport.h"
+
+#include "members/MemberArchive.h"
+#include "members/MemberRecord.h"
+
+#include <exception>
+
+namespace {
+
+struct ExportedField {
+    MemberField::Id field;
+    const char16_t *heading;
+    int gridWidth;
+    bool editable;
+    int fileWidth;
+};
+
+// Grid columns 1 to 18, in order.
+constexpr ExportedField Fields[] = {
+    {MemberField::CognomeNome, u"Cognome e nome", 250, false, 250},
+    {MemberField::Tessera, u"Tessera n.", 180, false, 200},
+    {MemberField::Quota, u"Quota associativa", 150, true, 200},
+    {MemberField::LuogoNasc, u"Luogo di nascita", 250, false, 250},
+    {MemberField::DataNasc, u"Data di nascita", 180, true, 200},
+    {MemberField::CodFisc, u"Codice fiscale", 180, true, 200},
+    {MemberField::PartitaIva, u"Partita IVA", 150, false, 180},
+    {MemberField::Indirizzo, u"Indirizzo di residenza", 250, false, 250},
+    {MemberField::Citta, u"Città", 250, false, 250},
+    {MemberField::Prov, u"Prov.", 100, false, 150},
+    {MemberField::Cap, u"CAP", 120, true, 150},
+    {MemberField::Qualifiche, u"Qualifiche", 300, false, 300},
+    {MemberField::Incarico, u"Incarico ricoperto", 250, false, 250},
+    {MemberField::Iban, u"IBAN", 200, true, 250},
+    {MemberField::Note, u"Note", 350, false, 400},
+    {MemberField::DataSca, u"Scadenza abbonamento", 150, true, 200},
+    {MemberField::Recapito, u"Recapito telefonico", 180, false, 200},
+    {MemberField::Email, u"E-mail", 250, true, 250},
+};
+
+} // namespace
+
+namespace MemberExport {
+
+QList<TextGridModel::Column> gridColumns() {
+    QList<TextGridModel::Column> columns{{QStringLiteral("N."), 60, false}};
+    for (const ExportedField &field : Fields)
+        columns.append({QString::fromUtf16(field.heading), field.gridWidth, field.editable});
+    return columns;
+}
+
+SpreadsheetFile::Layout layout() {
+    SpreadsheetFile::Layout file{QStringLiteral("Redo.xls"), QStringLiteral("Riepilogo Redo"), {}};
+    int gridColumn = 1;
+    for (const ExportedField &field : Fields)
+        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth});
+    return file;
+}
+
+bool fill(TextGridModel &grid) {
+    const int columnCount = grid.columnCount();
+    TextGridModel::Rows rows(columnCount);
+    int count = 0;
+    try {
+        count = MemberArchive::count();
+        if (count == 0)
+            return true;
+        QStringList cells;
+        cells.reserve(columnCount);
+        MemberArchive::forEach([&](int number, const QByteArray &bytes) {
+            // A record added since the count was taken has no row.
+            if (number > count)
+                return;
+            cells.clear();
+            cells.append(QString::number(number));
+            for (const ExportedField &field : Fields)
+                cells.append(TSchedaSocio::decodeField(bytes, field.field));
+            rows.append(cells);
+        });
+    } catch (const std::exception &) {
+        if (count > 0)
+            grid.setRows(count, std::move(rows));
+        return false;
+    }
+    grid.setRows(count, std::move(rows));
+    return true;
+}
+
+} // namespace MemberExport
