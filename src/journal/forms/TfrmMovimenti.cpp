@@ -11,6 +11,7 @@
 #include "common/forms/FieldRules.h"
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/Pictures.h"
+#include "common/forms/RecordNavigator.h"
 #include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
 #include "common/forms/WindowStyle.h"
@@ -30,7 +31,6 @@
 TfrmMovimenti *frmMovimenti = nullptr;
 
 namespace {
-const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString dateTag = QStringLiteral("movimenti_data");
 const QString dueDateTag = QStringLiteral("movimenti_scadenza");
 const QString attachmentTag = QStringLiteral("movimenti");
@@ -404,23 +404,11 @@ TSchedaMovimento TfrmMovimenti::currentRecord() const {
 }
 
 void TfrmMovimenti::navigate(RecordNavigation::Step step) {
-    using Action = RecordNavigation::Outcome::Action;
     try {
         const QString archive = archivePath();
-        const RecordNavigation::Outcome outcome =
-            RecordNavigation::decide(step, posizione(), JournalArchive::count(archive));
-        switch (outcome.action) {
-        case Action::Load:
-            showRecord(JournalArchive::read(archive, outcome.record), outcome.record);
-            break;
-        case Action::EmptyArchive:
-            if (outcome.clearPosition)
-                ui->lblPosizione->clear();
-            Messages::information(this, emptyArchive);
-            break;
-        case Action::Stay:
-            break;
-        }
+        RecordNavigator::go(
+            this, ui->lblPosizione, step, [&archive] { return JournalArchive::count(archive); },
+            [this, &archive](int n) { showRecord(JournalArchive::read(archive, n), n); });
     } catch (const std::exception &) {
         archiveFailure();
     }

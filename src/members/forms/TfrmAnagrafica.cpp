@@ -12,6 +12,8 @@
 #include "common/forms/FieldRules.h"
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/Pictures.h"
+#include "common/forms/RecordNavigator.h"
+#include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
 #include "common/forms/WindowStyle.h"
 #include "dialogs/OpenURL.h"
@@ -37,10 +39,6 @@
 #include <QPixmap>
 
 TfrmAnagrafica *frmAnagrafica = nullptr;
-
-namespace {
-const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-} // namespace
 
 TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
     : SingleForm(parent), ui(std::make_unique<Ui::TfrmAnagrafica>()) {
@@ -337,62 +335,30 @@ void TfrmAnagrafica::archiveFailure() {
     Messages::error(this, MemberArchive::AccessFailureMessage);
 }
 
-void TfrmAnagrafica::cmdPrimoClick() {
+void TfrmAnagrafica::navigate(RecordNavigation::Step step) {
     try {
-        if (MemberArchive::count() == 0) {
-            Messages::information(this, emptyArchive);
-            return;
-        }
-        showArchiveRecord(1);
+        RecordNavigator::go(
+            this, ui->lblPosizione, step, [] { return MemberArchive::count(); },
+            [this](int n) { showArchiveRecord(n); });
     } catch (const ArchiveError &) {
         archiveFailure();
     }
+}
+
+void TfrmAnagrafica::cmdPrimoClick() {
+    navigate(RecordNavigation::Step::First);
 }
 
 void TfrmAnagrafica::cmdIndietroClick() {
-    try {
-        const int count = MemberArchive::count();
-        const QString number = posizione();
-        if (number == QLatin1String("1"))
-            return;
-        if (count == 0) {
-            Messages::information(this, emptyArchive);
-            return;
-        }
-        showArchiveRecord(number.isEmpty() ? 1 : number.toInt() - 1);
-    } catch (const ArchiveError &) {
-        archiveFailure();
-    }
+    navigate(RecordNavigation::Step::Previous);
 }
 
 void TfrmAnagrafica::cmdAvantiClick() {
-    try {
-        const int count = MemberArchive::count();
-        if (count == 0) {
-            ui->lblPosizione->clear();
-            Messages::information(this, emptyArchive);
-            return;
-        }
-        const int shown = posizione().isEmpty() ? 0 : posizione().toInt();
-        if (shown >= count)
-            return;
-        showArchiveRecord(shown + 1);
-    } catch (const ArchiveError &) {
-        archiveFailure();
-    }
+    navigate(RecordNavigation::Step::Next);
 }
 
 void TfrmAnagrafica::cmdUltimoClick() {
-    try {
-        const int count = MemberArchive::count();
-        if (count == 0) {
-            Messages::information(this, emptyArchive);
-            return;
-        }
-        showArchiveRecord(count);
-    } catch (const ArchiveError &) {
-        archiveFailure();
-    }
+    navigate(RecordNavigation::Step::Last);
 }
 
 void TfrmAnagrafica::btnDuplicaClick() {
@@ -414,46 +380,32 @@ void TfrmAnagrafica::btnDuplicaClick() {
 }
 
 void TfrmAnagrafica::btnSalvaClick() {
-    struct Check {
-        bool failed;
-        QString message;
-        QLineEdit *focus;
-        bool plain;
-    };
     const QString expiry = TrimProgram(ui->txtDataSca->text());
-    const Check checks[] = {
-        {TrimProgram(ui->txtDipendente->text()).isEmpty(),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare cognome e nome "
-                        "del Socio."),
-         ui->txtDipendente, false},
-        {TrimProgram(ui->txtStipendio->text()).isEmpty(),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo della "
-                        "quota associativa."),
-         ui->txtStipendio, false},
-        {expiry.isEmpty(),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di "
-                        "scadenza dell'abbonamento."),
-         ui->txtDataSca, false},
-        {!IsDate(ui->txtDataSca->text()),
-         QStringLiteral("Attenzione: la data di scadenza ") + expiry +
-             QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
-                            "indicare una data valida nel formato gg/mm/aaaa."),
-         ui->txtDataSca, true},
-        {TrimProgram(ui->txtPreavviso->text()).isEmpty(),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i giorni di "
-                        "preavviso."),
-         ui->txtPreavviso, false},
-    };
-    for (const Check &check : checks) {
-        if (!check.failed)
-            continue;
-        if (check.plain)
-            Messages::plain(this, check.message);
-        else
-            Messages::warning(this, check.message);
-        check.focus->setFocus();
+    const bool passed = SaveChecks::allPass(
+        this,
+        {{TrimProgram(ui->txtDipendente->text()).isEmpty(), Messages::Kind::Warning,
+          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare cognome e "
+                         "nome del Socio."),
+          ui->txtDipendente},
+         {TrimProgram(ui->txtStipendio->text()).isEmpty(), Messages::Kind::Warning,
+          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo "
+                         "della quota associativa."),
+          ui->txtStipendio},
+         {expiry.isEmpty(), Messages::Kind::Warning,
+          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data di "
+                         "scadenza dell'abbonamento."),
+          ui->txtDataSca},
+         {!IsDate(ui->txtDataSca->text()), Messages::Kind::Plain,
+          QStringLiteral("Attenzione: la data di scadenza ") + expiry +
+              QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
+                             "indicare una data valida nel formato gg/mm/aaaa."),
+          ui->txtDataSca},
+         {TrimProgram(ui->txtPreavviso->text()).isEmpty(), Messages::Kind::Warning,
+          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i giorni di "
+                         "preavviso."),
+          ui->txtPreavviso}});
+    if (!passed)
         return;
-    }
 
     const bool existing = !posizione().isEmpty();
     int number = 0;

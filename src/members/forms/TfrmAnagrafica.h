@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordNavigation.h"
 #include "common/forms/FormBase.h"
 
 #include <QImage>
@@ -74,6 +75,7 @@ private:
     // Reads record n of the archive and shows it.
     void showArchiveRecord(int number);
     void archiveFailure();
+    void navigate(RecordNavigation::Step step);
 
     std::unique_ptr<Ui::TfrmAnagrafica> ui;
     QImage photoImage;
