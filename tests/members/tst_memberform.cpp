@@ -12,6 +12,7 @@
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
+#include "members/forms/MemberSheetDialog.h"
 #include "members/forms/TfrmAnagrafica.h"
 #include <QPlainTextEdit>
 
@@ -59,6 +60,7 @@ private slots:
     void hintsAndMailButton();
     void searchLoadsTheChosenMember();
     void listAndGuideButtons();
+    void sheetAndExportButtons();
     void identifierChecks_data();
     void identifierChecks();
 
@@ -568,6 +570,26 @@ void TestMemberForm::listAndGuideButtons() {
     QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 23);
     QCOMPARE(guideText, QString(GuideTexts::memberGuideText())
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void TestMemberForm::sheetAndExportButtons() {
+    QImage own(30, 40, QImage::Format_RGB32);
+    own.fill(Qt::darkGreen);
+    frmAnagrafica->setPhoto(own);
+    QList<QImage> logos;
+    DialogSpy dialogs([&](QDialog *dialog) {
+        QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(frmAnagrafica));
+        if (auto *sheet = qobject_cast<MemberSheetDialog *>(dialog))
+            logos << sheet->logo();
+    });
+    click("btnAnteprima");
+    click("btnStampa");
+    click("btnEsporta");
+    QCOMPARE(dialogs.classes,
+             QStringList({QStringLiteral("TfrmAnteprimaAna"), QStringLiteral("TfrmStampaAna"),
+                          QStringLiteral("TfrmExpAnagrafica")}));
+    // Each sheet receives the photo that the form shows.
+    QCOMPARE(logos, QList<QImage>({own, own}));
 }
 
 void TestMemberForm::identifierChecks_data() {

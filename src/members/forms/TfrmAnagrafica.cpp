@@ -30,8 +30,11 @@
 #include "members/PhotoFile.h"
 #include "members/forms/MemberTargets.h"
 #include "members/forms/PhotoDialogs.h"
+#include "members/forms/TfrmAnteprimaAna.h"
+#include "members/forms/TfrmExpAnagrafica.h"
 #include "members/forms/TfrmScadute.h"
 #include "members/forms/TfrmSospesi.h"
+#include "members/forms/TfrmStampaAna.h"
 #include "members/forms/TfrmTrovaAnagrafica.h"
 #include "members/forms/TfrmWebCam.h"
 #include "members/forms/TfrmZoom.h"
@@ -149,6 +152,9 @@ void TfrmAnagrafica::bindButtons() {
     connect(ui->cmdUltimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdUltimoClick);
     connect(ui->btnAllegati, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAllegatiClick);
     connect(ui->btnTrova, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnTrovaClick);
+    connect(ui->btnAnteprima, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAnteprimaClick);
+    connect(ui->btnStampa, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnStampaClick);
+    connect(ui->btnEsporta, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEsportaClick);
     connect(ui->btnCodFisc, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnCodFiscClick);
     connect(ui->btnPartitaIva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnPartitaIvaClick);
     connect(ui->btnIban, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnIbanClick);
@@ -483,6 +489,20 @@ void TfrmAnagrafica::btnPartitaIvaClick() {
 void TfrmAnagrafica::btnIbanClick() {
     DialogRunner::run<TfrmIban>(
         this, [this](TfrmIban &check) { check.setIban(TrimProgram(ui->txtIban->text())); });
+}
+
+void TfrmAnagrafica::btnAnteprimaClick() {
+    DialogRunner::run<TfrmAnteprimaAna>(
+        this, [this](TfrmAnteprimaAna &sheet) { sheet.setLogo(photo()); });
+}
+
+void TfrmAnagrafica::btnStampaClick() {
+    DialogRunner::run<TfrmStampaAna>(this,
+                                     [this](TfrmStampaAna &sheet) { sheet.setLogo(photo()); });
+}
+
+void TfrmAnagrafica::btnEsportaClick() {
+    DialogRunner::run<TfrmExpAnagrafica>(this);
 }
 
 void TfrmAnagrafica::btnScadenzeClick() {

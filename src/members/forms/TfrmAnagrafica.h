@@ -42,6 +42,9 @@ public:
     void cmdUltimoClick();
     void btnAllegatiClick();
     void btnTrovaClick();
+    void btnAnteprimaClick();
+    void btnStampaClick();
+    void btnEsportaClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();
     void btnIbanClick();
