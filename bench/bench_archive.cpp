@@ -5,8 +5,11 @@
 
 #include "common/ListLines.h"
 #include "common/ProgramFolder.h"
+#include "common/SpreadsheetFile.h"
+#include "common/TextGridModel.h"
 #include "members/MemberArchive.h"
 #include "members/MemberDueLists.h"
+#include "members/MemberExport.h"
 #include "members/MemberRecord.h"
 #include "members/MemberSearch.h"
 
@@ -107,6 +110,15 @@ int main(int argc, char *argv[]) {
            baseline);
     report("expired members",
            millis([&] { MemberDueLists::select(MemberDueLists::Kind::Expired, today); }), baseline);
+    TextGridModel grid(MemberExport::gridColumns(), MemberExport::DesignRows);
+    report("members export, grid filled", millis([&] { MemberExport::fill(grid); }), baseline);
+    report("members export, file written", millis([&] {
+               SpreadsheetFile::write(
+                   ProgramFolder::file(QStringLiteral("Redo.xls")), MemberExport::layout(),
+                   grid.rowCount(),
+                   [&grid](int row, int column) { return grid.text(row, column); });
+           }),
+           baseline);
     std::printf("found %lld of %lld members\n", static_cast<long long>(found.size()),
                 static_cast<long long>(all.size()));
     return 0;
