@@ -48,7 +48,8 @@ void TestStartMenu::startupCreatesFormsInOrderAndSetsFormats() {
     QCOMPARE(Startup::createdForms(),
              QStringList({QStringLiteral("TfrmPassword"), QStringLiteral("TfrmAvvio"),
                           QStringLiteral("TfrmCambiaPassword"), QStringLiteral("TfrmAnagrafica"),
-                          QStringLiteral("TfrmMenuMovimenti"), QStringLiteral("TfrmMovimenti")}));
+                          QStringLiteral("TfrmMenuMovimenti"), QStringLiteral("TfrmMovimenti"),
+                          QStringLiteral("TfrmMenuZiziduze")}));
     QCOMPARE(Startup::mainForm(), static_cast<QWidget *>(frmPassword));
     // No window has been shown yet, and dates and numbers already use the program's formats.
     QVERIFY(!frmAvvio->isVisible());

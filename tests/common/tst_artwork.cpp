@@ -99,8 +99,6 @@ const QList<QPair<QString, QSize>> &expectedPictures() {
         {"esporta/cmdEsporta", {48, 48}},
         {"esporta/cmdGuida", {48, 48}},
         {"esporta/cmdEsci", {48, 48}},
-        {"stampamovimento/imgLogo01", {56, 56}},
-        {"stampamovimento/imgStampante", {56, 56}},
         {"menumovimenti/imgTitolo", {560, 60}},
         {"menumovimenti/imgIllustrazione", {280, 207}},
         {"menumovimenti/imgGuida", {120, 40}},
@@ -129,6 +127,13 @@ const QList<QPair<QString, QSize>> &expectedPictures() {
         {"movimenti/imgSezione3", {80, 80}},
         {"movimenti/imgSezione4", {64, 64}},
         {"movimenti/imgSaldato", {22, 22}},
+        {"menuziziduze/imgTitolo", {955, 62}},
+        {"menuziziduze/icoGirl", {240, 330}},
+        {"menuziziduze/icoCalendario", {40, 40}},
+        {"menuziziduze/icoFiltro", {40, 40}},
+        {"menuziziduze/icoGasStation", {40, 40}},
+        {"ziziduze/imgLogo", {995, 56}},
+        {"ziziduze/imgGuida", {40, 40}},
     };
     return pictures;
 }

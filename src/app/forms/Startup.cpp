@@ -3,6 +3,7 @@
 #include "access/forms/TfrmCambiaPassword.h"
 #include "access/forms/TfrmPassword.h"
 #include "app/forms/TfrmAvvio.h"
+#include "budget/forms/TfrmMenuZiziduze.h"
 #include "common/Artwork.h"
 #include "journal/forms/TfrmMenuMovimenti.h"
 #include "journal/forms/TfrmMovimenti.h"
@@ -66,6 +67,7 @@ void createForms() {
     create(frmAnagrafica);
     create(frmMenuMovimenti);
     create(frmMovimenti);
+    create(frmMenuZiziduze);
 }
 
 QStringList createdForms() {

@@ -3,6 +3,7 @@
 
 #include "app/GuideTexts.h"
 #include "app/Publisher.h"
+#include "budget/forms/TfrmMenuZiziduze.h"
 #include "common/FormatSettings.h"
 #include "common/forms/AppControl.h"
 #include "common/forms/DialogRunner.h"
@@ -68,7 +69,9 @@ void TfrmAvvio::imgMovimentiClick() {
     openModule(frmMenuMovimenti);
 }
 
-void TfrmAvvio::imgZiziduzeClick() {}
+void TfrmAvvio::imgZiziduzeClick() {
+    openModule(frmMenuZiziduze);
+}
 
 void TfrmAvvio::imgInfoClick() {
     DialogRunner::run<TfrmInfo>(this);

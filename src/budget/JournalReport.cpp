@@ -1,0 +1,146 @@
+#include "budget/JournalReport.h"
+
+#include "common/Amounts.h"
+#include "common/Conversions.h"
+#include "common/FixedRecordFile.h"
+#include "common/TextHelpers.h"
+#include "journal/JournalArchive.h"
+#include "journal/MovementRecord.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace {
+
+QString fitted(const QString &text, quint16 width) {
+    return LeftStr(TrimProgram(text) + QString(width, QLatin1Char(' ')), width);
+}
+
+QString caption(const char *text) {
+    return QString::fromUtf8(text).leftJustified(30, QLatin1Char(' '));
+}
+
+// Thrown from inside the archive walk to end it, as a read error does.
+struct LoadingStopped {};
+
+} // namespace
+
+namespace JournalReport {
+
+QString reportLine(Side side, const QString &reason, const QString &date, const QString &payer,
+                   const QString &beneficiary, const QString &signedAmount) {
+    return (side == Side::Entry ? QStringLiteral("ENTRATA  ") : QStringLiteral("USCITA   ")) +
+           fitted(reason, 40) + QStringLiteral("  Data: ") + fitted(date, 10) +
+           QStringLiteral("  Da: ") + fitted(payer, 28) + QStringLiteral("  A: ") +
+           fitted(beneficiary, 28) + QStringLiteral("  Importo: ") + TrimProgram(signedAmount);
+}
+
+Report load(const Parameters &parameters) {
+    using Field = MovementField::Id;
+    const auto field = [](QByteArrayView bytes, Field id) {
+        return TSchedaMovimento::decodeField(bytes, id);
+    };
+    const bool filtered = filterOn(parameters.reason);
+    const std::optional<QDate> start = Conversions::StrToDate(TrimProgram(parameters.start));
+    const std::optional<QDate> end = Conversions::StrToDate(TrimProgram(parameters.end));
+
+    Report report;
+    try {
+        JournalArchive::forEach(parameters.archive, [&](int, const QByteArray &bytes) {
+            // The reason is looked at first: a record of another reason is never read
+            // further, so a damaged date in it does no harm.
+            if (filtered && !ContainsAZ(field(bytes, MovementField::Causale), parameters.reason))
+                return;
+            // A period that is no pair of dates cannot select anything.
+            if (!start || !end)
+                throw LoadingStopped();
+            const std::optional<QDate> date =
+                Conversions::StrToDate(field(bytes, MovementField::Data));
+            if (!date) {
+                ++report.skipped;
+                return;
+            }
+            if (*date < *start || *date > *end)
+                return;
+
+            const QString amount = field(bytes, MovementField::Totale);
+            const std::optional<qint64> cents = AmountToCents(amount);
+            const QChar sign = amount.isEmpty() ? QChar() : amount.front();
+            // The side comes from the sign; a movement with neither sign belongs to neither
+            // total, so it is left out with the unreadable ones.
+            if (!cents || (sign != QLatin1Char('+') && sign != QLatin1Char('-'))) {
+                ++report.skipped;
+                return;
+            }
+            const Side side = sign == QLatin1Char('+') ? Side::Entry : Side::Exit;
+            qint64 &sum = side == Side::Entry ? report.entries : report.exits;
+            qint64 added = 0;
+            if (__builtin_add_overflow(sum, *cents, &added)) {
+                ++report.skipped;
+                return;
+            }
+            sum = added;
+            report.lines.append({reportLine(side, field(bytes, MovementField::Causale),
+                                            field(bytes, MovementField::Data),
+                                            field(bytes, MovementField::Pagatore),
+                                            field(bytes, MovementField::Beneficiario), amount),
+                                 0});
+        });
+    } catch (const ArchiveError &) {
+        report.complete = false;
+    } catch (const LoadingStopped &) {
+        report.complete = false;
+    }
+    return report;
+}
+
+bool filterOn(const QString &reason) {
+    return !TrimProgram(reason).isEmpty();
+}
+
+QString reasonCaption(const QString &reason) {
+    const QString trimmed = TrimProgram(reason);
+    return trimmed.isEmpty() ? QStringLiteral("- - -") : trimmed;
+}
+
+QString periodText(const QString &start, const QString &end) {
+    return QStringLiteral("Dal   ") + TrimProgram(start) + QStringLiteral("   al   ") +
+           TrimProgram(end);
+}
+
+QString totalText(qint64 cents) {
+    return CentsToAmount(cents) + QStringLiteral(" \u20AC");
+}
+
+QString skippedNotice(int skipped) {
+    if (skipped <= 0)
+        return QString();
+    if (skipped == 1)
+        return QStringLiteral("Attenzione: 1 movimento dell'archivio non \u00E8 leggibile ed "
+                              "\u00E8 stato escluso dal riepilogo e dai totali.");
+    return QStringLiteral("Attenzione: %1 movimenti dell'archivio non sono leggibili e sono "
+                          "stati esclusi dal riepilogo e dai totali.")
+        .arg(skipped);
+}
+
+QString printTitle(const QString &reasonCaptionText) {
+    return QStringLiteral("PRIMANOTA E ZIZIDUZE - Causale :  ") + TrimProgram(reasonCaptionText);
+}
+
+QStringList printLines(const QStringList &lines, const Summary &summary) {
+    QStringList body = lines;
+    body << QStringLiteral("- - - - - - - - - - - - - - - -");
+    body << caption("INTERVALLO SELEZIONATO :") + TrimProgram(summary.period);
+    body << caption("TOTALE ENTRATE :") + TrimProgram(summary.entries);
+    body << caption("TOTALE USCITE :") + TrimProgram(summary.exits);
+    body << caption("ZIZIDUZE ENTRATE E USCITE :") + TrimProgram(summary.balance);
+    // A total printed without the movements that could not be read says so on the paper.
+    if (summary.skipped > 0)
+        body << caption("MOVIMENTI NON LEGGIBILI :") + QString::number(summary.skipped) +
+                    (summary.skipped == 1 ? QStringLiteral(" escluso dai totali")
+                                          : QStringLiteral(" esclusi dai totali"));
+    return body;
+}
+
+} // namespace JournalReport
