@@ -1,5 +1,7 @@
 #include "common/TextGridModel.h"
 
+#include <exception>
+
 TextGridModel::Rows::Rows(int columns) : columnCount(columns) {}
 
 void TextGridModel::Rows::append(const QStringList &cells) {
@@ -21,6 +23,33 @@ void TextGridModel::setRows(int rowCount, Rows filled) {
     rowTotal = qMax(rowCount, filledRows.rows);
     typed.clear();
     endResetModel();
+}
+
+bool TextGridModel::fillFromArchive(const Archive &archive, const RecordCells &cellsOf) {
+    Rows rows(columnCount());
+    int count = 0;
+    try {
+        count = archive.count();
+        if (count == 0)
+            return true;
+        QStringList cells;
+        cells.reserve(columnCount());
+        archive.forEach([&](int number, const QByteArray &bytes) {
+            // A record added since the count was taken has no row.
+            if (number > count)
+                return;
+            cells.clear();
+            cells.append(QString::number(number));
+            cellsOf(bytes, cells);
+            rows.append(cells);
+        });
+    } catch (const std::exception &) {
+        if (count > 0)
+            setRows(count, std::move(rows));
+        return false;
+    }
+    setRows(count, std::move(rows));
+    return true;
 }
 
 QStringView TextGridModel::text(int row, int column) const {

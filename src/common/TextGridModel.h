@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <functional>
 
 // The rows of a data grid as texts, held compactly enough for a hundred thousand records:
 // all cells of the filled rows share one character buffer. Some columns accept typing;
@@ -45,6 +48,22 @@ public:
     // Replaces the whole content: rowCount rows, the filled ones first and empty rows after
     // them. What was typed before is dropped.
     void setRows(int rowCount, Rows filled);
+
+    // An archive of fixed-size records as the export grids read it: its count of whole
+    // records, and a walk over them in file order. Both throw on failure.
+    using RecordVisitor = std::function<void(int number, const QByteArray &bytes)>;
+    struct Archive {
+        std::function<int()> count;
+        std::function<void(const RecordVisitor &visit)> forEach;
+    };
+    // Appends the cells of columns 1 onwards for one record; column 0 is its number.
+    using RecordCells = std::function<void(const QByteArray &bytes, QStringList &cells)>;
+
+    // One row per record of the archive in file order. An empty archive leaves the grid as
+    // it is. A failure ends the fill quietly: the rows read until then stay, followed by
+    // empty rows up to the count already taken. Returns false when the fill ended on a
+    // failure.
+    bool fillFromArchive(const Archive &archive, const RecordCells &cellsOf);
 
     // The text a cell holds, typing included; valid until the grid next changes.
     QStringView text(int row, int column) const;

@@ -3,8 +3,6 @@
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
 
-#include <exception>
-
 namespace {
 
 struct ExportedField {
@@ -57,32 +55,11 @@ SpreadsheetFile::Layout layout() {
 }
 
 bool fill(TextGridModel &grid) {
-    const int columnCount = grid.columnCount();
-    TextGridModel::Rows rows(columnCount);
-    int count = 0;
-    try {
-        count = MemberArchive::count();
-        if (count == 0)
-            return true;
-        QStringList cells;
-        cells.reserve(columnCount);
-        MemberArchive::forEach([&](int number, const QByteArray &bytes) {
-            // A record added since the count was taken has no row.
-            if (number > count)
-                return;
-            cells.clear();
-            cells.append(QString::number(number));
-            for (const ExportedField &field : Fields)
-                cells.append(TSchedaSocio::decodeField(bytes, field.field));
-            rows.append(cells);
-        });
-    } catch (const std::exception &) {
-        if (count > 0)
-            grid.setRows(count, std::move(rows));
-        return false;
-    }
-    grid.setRows(count, std::move(rows));
-    return true;
+    return grid.fillFromArchive({&MemberArchive::count, &MemberArchive::forEach},
+                                [](const QByteArray &bytes, QStringList &cells) {
+                                    for (const ExportedField &field : Fields)
+                                        cells.append(TSchedaSocio::decodeField(bytes, field.field));
+                                });
 }
 
 } // namespace MemberExport

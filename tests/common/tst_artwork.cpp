@@ -99,6 +99,8 @@ const QList<QPair<QString, QSize>> &expectedPictures() {
         {"esporta/cmdEsporta", {48, 48}},
         {"esporta/cmdGuida", {48, 48}},
         {"esporta/cmdEsci", {48, 48}},
+        {"stampamovimento/imgLogo01", {56, 56}},
+        {"stampamovimento/imgStampante", {56, 56}},
         {"menumovimenti/imgTitolo", {560, 60}},
         {"menumovimenti/imgIllustrazione", {280, 207}},
         {"menumovimenti/imgGuida", {120, 40}},
