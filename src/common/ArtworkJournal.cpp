@@ -169,6 +169,87 @@ void drawSettledBadge(QPainter &p, const QSizeF &s) {
                    Colour::green);
 }
 
+// The journal search's picture: a ledger sheet with an entry and an exit under a
+// magnifying glass.
+void drawJournalSearch(QPainter &p, const QSizeF &s) {
+    const QRectF sheet(4, s.height() * 0.08, s.width() * 0.62, s.height() * 0.74);
+    p.setPen(QPen(Colour::navy, 1.5));
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(sheet, 4, 4);
+    // An entry and an exit down the left side, written lines beside them; the glass covers
+    // the sheet's lower right.
+    const qreal r = s.width() * 0.09;
+    const qreal x = sheet.left() + r + 5;
+    drawArrowBadge(p, QPointF(x, sheet.top() + r + 6), r, Colour::green, true);
+    drawArrowBadge(p, QPointF(x, sheet.top() + 3 * r + 10), r, Colour::crimson, false);
+    drawTextBars(p, QRectF(x + r + 5, sheet.top() + 7, sheet.right() - x - r - 11, 14), 3,
+                 Colour::line, 3.5);
+    drawMagnifier(p, QRectF(s.width() * 0.38, s.height() * 0.36, s.width() * 0.6, s.height() * 0.6),
+                  Colour::amberDark, QColor(255, 255, 255, 170));
+}
+
+// The pictures beside the five rows of journal filters: the two dates, reason and memo,
+// payer and card number, beneficiary and receipt, tariff and notes.
+void drawJournalFilterColumn(QPainter &p, const QSizeF &s) {
+    const qreal tile = 52;
+    const qreal left = (s.width() - tile) / 2;
+    for (int row = 0; row < 5; ++row) {
+        const QRectF box(left, 13 + row * 68, tile, tile);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Colour::pale);
+        p.drawRoundedRect(box, 10, 10);
+        const QRectF inner = box.adjusted(10, 10, -10, -10);
+        switch (row) {
+        case 0:
+            drawCalendar(p, inner, false);
+            break;
+        case 1: {
+            const QRectF page = inner.adjusted(4, -2, -4, 2);
+            p.setPen(QPen(Colour::navy, 1.5));
+            p.setBrush(Colour::paper);
+            p.drawRect(page);
+            drawTextBars(p, page.adjusted(4, 5, -4, -5), 4, Colour::grey, 2.5);
+            break;
+        }
+        case 2:
+            p.save();
+            p.setClipRect(box.adjusted(0, 0, 0, -6));
+            drawPerson(p, QPointF(inner.center().x() - 3, inner.top() + 7), 7, Colour::blue);
+            p.restore();
+            drawArrowBadge(p, QPointF(inner.right() + 1, inner.top() + 4), 6, Colour::crimson,
+                           false);
+            break;
+        case 3:
+            p.save();
+            p.setClipRect(box.adjusted(0, 0, 0, -6));
+            drawPerson(p, QPointF(inner.center().x() - 3, inner.top() + 7), 7, Colour::green);
+            p.restore();
+            drawArrowBadge(p, QPointF(inner.right() + 1, inner.top() + 4), 6, Colour::green, true);
+            break;
+        case 4: {
+            // A price tag.
+            QPainterPath tag;
+            tag.moveTo(inner.left(), inner.top() + 9);
+            tag.lineTo(inner.left() + 9, inner.top());
+            tag.lineTo(inner.right(), inner.top());
+            tag.lineTo(inner.right(), inner.bottom());
+            tag.lineTo(inner.left() + 9, inner.bottom());
+            tag.lineTo(inner.left(), inner.bottom() - 9);
+            tag.closeSubpath();
+            p.setPen(QPen(Colour::amberDark, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+            p.setBrush(Colour::amber);
+            p.drawPath(tag);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Colour::paper);
+            p.drawEllipse(QPointF(inner.left() + 7, inner.center().y()), 2.5, 2.5);
+            drawTextBars(p, QRectF(inner.left() + 13, inner.top() + 8, inner.width() - 17, 14), 3,
+                         Colour::paper, 2.5);
+            break;
+        }
+        }
+    }
+}
+
 } // namespace
 
 QList<Entry> journalPictures() {
@@ -205,6 +286,18 @@ QList<Entry> journalPictures() {
         {QStringLiteral("movimenti/imgSezione3"), {80, 80}, personWithCoin(Colour::green, false)},
         {QStringLiteral("movimenti/imgSezione4"), {64, 64}, drawNotesMotif},
         {QStringLiteral("movimenti/imgSaldato"), {22, 22}, drawSettledBadge},
+        {QStringLiteral("trovamovimenti/imgLogo"),
+         {817, 53},
+         listBanner(QStringLiteral("Trova movimenti in archivio"),
+                    QStringLiteral("Ricerca dei movimenti per uno o pi\u00F9 campi della scheda"),
+                    BannerIcon::Search)},
+        {QStringLiteral("trovamovimenti/imgCerca"), {80, 80}, drawJournalSearch},
+        {QStringLiteral("trovamovimenti/imgColonna"), {78, 338}, drawJournalFilterColumn},
+        {QStringLiteral("sospesimov/imgLogo"),
+         {817, 53},
+         listBanner(QStringLiteral("Pagamenti in scadenza o scaduti"),
+                    QStringLiteral("Movimenti non saldati da incassare o da pagare"),
+                    BannerIcon::Due)},
     };
 }
 

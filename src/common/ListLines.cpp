@@ -20,6 +20,15 @@ QStringList texts(const QList<ListLine> &lines) {
     return out;
 }
 
+QString column(QStringView text, int width) {
+    QString out = TrimProgram(text);
+    if (out.size() > width)
+        out.truncate(width);
+    else
+        out += QString(width - out.size(), QLatin1Char(' '));
+    return out;
+}
+
 QString countText(qsizetype rows) {
     return QStringLiteral("Il presente riepilogo contiene ") + QString::number(rows) +
            QStringLiteral(" schede.");

@@ -24,6 +24,10 @@ void sort(QList<ListLine> &lines);
 // The texts alone, in the order given.
 QStringList texts(const QList<ListLine> &lines);
 
+// One fixed-width column of a list line: the text trimmed, then padded with blanks on the
+// right or cut to its first width characters.
+QString column(QStringView text, int width);
+
 // The count label of the search windows: "Il presente riepilogo contiene N schede."; the
 // plural stays for 0 and 1.
 QString countText(qsizetype rows);

@@ -9,7 +9,7 @@
 namespace MemberDueLists {
 
 bool isDue(const QDate &expiry, int warningDays, const QDate &today) {
-    return expiry.addDays(-qint64(warningDays)) <= today;
+    return isDueOn(expiry, warningDays, today);
 }
 
 bool isExpired(const QDate &expiry, const QDate &today) {
@@ -32,19 +32,10 @@ std::optional<bool> listed(Kind kind, QByteArrayView record, const QDate &today)
 }
 
 Selection select(Kind kind, const QDate &today) {
-    Selection selection;
-    try {
-        MemberArchive::forEach([&](int number, const QByteArray &bytes) {
-            const std::optional<bool> in = listed(kind, bytes, today);
-            if (!in)
-                ++selection.skipped;
-            else if (*in)
-                selection.lines.append({RigaElencoRedo(bytes), number});
-        });
-    } catch (const ArchiveError &) {
-        selection.complete = false;
-    }
-    return selection;
+    return selectLines(
+        [](const auto &visit) { MemberArchive::forEach(visit); },
+        [kind, &today](QByteArrayView record) { return listed(kind, record, today); },
+        [](QByteArrayView record) { return RigaElencoRedo(record); });
 }
 
 } // namespace MemberDueLists

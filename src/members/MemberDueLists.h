@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListLines.h"
+#include "common/ListSelection.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -23,15 +23,9 @@ bool isExpired(const QDate &expiry, const QDate &today);
 // needs (the expiry, and for the due list the warning days) cannot be read.
 std::optional<bool> listed(Kind kind, QByteArrayView record, const QDate &today);
 
-struct Selection {
-    // The listed members as RigaElencoRedo lines with their record numbers, in file order.
-    QList<ListLine> lines;
-    // Records left out because their expiry or warning days could not be read.
-    int skipped = 0;
-    // False when the archive could not be opened or read to its end; the lines read
-    // before the failure are kept.
-    bool complete = true;
-};
+// The listed members as RigaElencoRedo lines with their record numbers, in file order;
+// a member whose expiry or warning days cannot be read is skipped.
+using Selection = ListSelection;
 
 // Reads the whole members archive once.
 Selection select(Kind kind, const QDate &today);

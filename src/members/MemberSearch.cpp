@@ -1,31 +1,19 @@
 #include "members/MemberSearch.h"
 
-#include "common/RecordCodec.h"
-#include "common/TextHelpers.h"
+#include "common/FieldFilters.h"
 #include "members/MemberArchive.h"
 #include "members/RigaElencoRedo.h"
 
 namespace {
 
-struct Filled {
-    FieldSpec field;
-    QString key;
-};
-
-// The filled filters only: an empty one never matches, so it need not be looked at.
-QList<Filled> filledFilters(const MemberSearch::Filters &filters) {
-    QList<Filled> filled;
-    for (int i = 0; i < MemberSearch::FilterCount; ++i)
-        if (MemberSearch::isFilled(filters[i]))
-            filled.append({TSchedaSocio::field(MemberSearch::filterFields()[i]), filters[i]});
-    return filled;
-}
-
-bool matchesAll(QByteArrayView record, const QList<Filled> &filled) {
-    for (const Filled &filter : filled)
-        if (!ContainsAZ(RecordCodec::readField(record, filter.field), filter.key))
-            return false;
-    return true;
+const std::array<FieldSpec, MemberSearch::FilterCount> &filterSpecs() {
+    static const std::array<FieldSpec, MemberSearch::FilterCount> specs = [] {
+        std::array<FieldSpec, MemberSearch::FilterCount> out{};
+        for (int i = 0; i < MemberSearch::FilterCount; ++i)
+            out[i] = TSchedaSocio::field(MemberSearch::filterFields()[i]);
+        return out;
+    }();
+    return specs;
 }
 
 } // namespace
@@ -43,25 +31,22 @@ const std::array<MemberField::Id, FilterCount> &filterFields() {
 }
 
 bool isFilled(const QString &filter) {
-    return !TrimProgram(filter).isEmpty();
+    return FieldFilters::isFilled(filter);
 }
 
 int filledCount(const Filters &filters) {
-    int count = 0;
-    for (const QString &filter : filters)
-        count += isFilled(filter) ? 1 : 0;
-    return count;
+    return FieldFilters::filledCount(filters);
 }
 
 bool matches(QByteArrayView record, const Filters &filters) {
-    return matchesAll(record, filledFilters(filters));
+    return FieldFilters::matchesAll(record, FieldFilters::filled(filters, filterSpecs()));
 }
 
 QList<ListLine> search(const Filters &filters) {
-    const QList<Filled> filled = filledFilters(filters);
+    const QList<FieldFilters::Filter> filled = FieldFilters::filled(filters, filterSpecs());
     QList<ListLine> lines;
     MemberArchive::forEach([&](int number, const QByteArray &bytes) {
-        if (matchesAll(bytes, filled))
+        if (FieldFilters::matchesAll(bytes, filled))
             lines.append({RigaElencoRedo(bytes), number});
     });
     return lines;

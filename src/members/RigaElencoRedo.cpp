@@ -1,13 +1,11 @@
 #include "members/RigaElencoRedo.h"
 
+#include "common/ListLines.h"
 #include "common/TextHelpers.h"
 
 namespace {
 
-// The trimmed field followed by blanks, cut to its width.
-QString column(const QString &field, quint16 width) {
-    return LeftStr(TrimProgram(field) + QString(width, QLatin1Char(' ')), width);
-}
+using ListLines::column;
 
 QString line(const QString &name, const QString &fiscalCode, const QString &expiry,
              const QString &phone, const QString &notes) {

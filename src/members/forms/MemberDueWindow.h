@@ -1,22 +1,13 @@
 #pragma once
 
-#include "common/CercaSuccessivo.h"
-#include "common/forms/FormBase.h"
+#include "common/forms/DueListWindow.h"
 #include "members/MemberDueLists.h"
-
-class ResultPanel;
 
 // What the due and expired lists share: the list is built from the members archive each
 // time the window is shown, and a double-click loads the chosen member into the member
 // form and closes the window.
-class MemberDueWindow : public TarvelloDialog {
+class MemberDueWindow : public DueListWindow {
     Q_OBJECT
-public:
-    ResultPanel *resultPanel() const { return panel; }
-
-    void lstRecordsDblClick();
-    void btnChiudiClick();
-
 protected:
     MemberDueWindow(QWidget *owner, MemberDueLists::Kind selection);
 
@@ -24,13 +15,9 @@ protected:
     void FormCreate(ResultPanel *resultPanel, ListKind kind, const QString &printTitle,
                     const QString &banner);
 
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    ListSelection selectLines() override;
+    void loadRecord(int number) override;
 
 private:
-    void FormShow();
-    void FormClose();
-
     MemberDueLists::Kind selection;
-    ResultPanel *panel = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/forms/FormBase.h"
+#include "common/forms/SearchWindow.h"
 #include "members/MemberSearch.h"
 
 #include <memory>
@@ -8,13 +8,12 @@
 namespace Ui {
 class TfrmTrovaAnagrafica;
 }
-class ResultPanel;
 
 // The member search: ten filters, then the list of the members that match them all. A
 // double-click hands the chosen member to the form that opened the search, told by the
 // caller tag in lblMemory ("anagrafica", "movimenti_pagatore", "movimenti_beneficiario"),
 // and closes the window.
-class TfrmTrovaAnagrafica : public TarvelloDialog {
+class TfrmTrovaAnagrafica : public SearchWindow {
     Q_OBJECT
 public:
     explicit TfrmTrovaAnagrafica(QWidget *owner);
@@ -24,21 +23,13 @@ public:
 
     // The filters as typed, in the order of MemberSearch::filterFields.
     MemberSearch::Filters filters() const;
-    ResultPanel *resultPanel() const;
-
-    void btnCercaClick();
-    void lstRecordsDblClick();
-    void btnAnnullaClick();
-    void btnChiudiClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    QList<ListLine> searchLines() override;
+    void loadRecord(int number) override;
 
 private:
     void FormCreate();
-    void FormShow();
-    void FormClose();
 
     std::unique_ptr<Ui::TfrmTrovaAnagrafica> ui;
 };

@@ -1,0 +1,24 @@
+#include "common/ListSelection.h"
+
+#include "common/FixedRecordFile.h"
+
+ListSelection selectLines(const ArchiveWalk &walk, const ListedRule &listed,
+                          const LineBuilder &line) {
+    ListSelection selection;
+    try {
+        walk([&](int number, const QByteArray &bytes) {
+            const std::optional<bool> in = listed(bytes);
+            if (!in)
+                ++selection.skipped;
+            else if (*in)
+                selection.lines.append({line(bytes), number});
+        });
+    } catch (const ArchiveError &) {
+        selection.complete = false;
+    }
+    return selection;
+}
+
+bool isDueOn(const QDate &date, int warningDays, const QDate &today) {
+    return date.addDays(-qint64(warningDays)) <= today;
+}

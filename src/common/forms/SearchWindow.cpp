@@ -1,0 +1,78 @@
+#include "common/forms/SearchWindow.h"
+
+#include "common/FieldFilters.h"
+#include "common/forms/FieldRules.h"
+#include "common/forms/MessageBoxes.h"
+#include "common/forms/ResultPanel.h"
+#include "common/forms/WaitLabel.h"
+#include "common/forms/WindowStyle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <exception>
+
+SearchWindow::SearchWindow(QWidget *owner) : ListWindow(owner) {}
+
+void SearchWindow::setupSearch(const FilterPanel &filterPanel, ResultPanel *results, ListKind kind,
+                               const QString &printTitle, const QString &banner,
+                               const QString &failureMessage) {
+    panel = filterPanel;
+    failure = failureMessage;
+    setupResults(results, kind, printTitle, banner, true);
+    WindowStyle::centrePanel(this, panel.panAvvio);
+
+    for (const auto &[edit, highlight] : panel.filters)
+        FieldRules::highlight(edit, highlight);
+    // Return moves along the filters and from the last back to the first; it never starts
+    // the search.
+    for (qsizetype i = 0; i < panel.filters.size(); ++i)
+        FieldRules::returnMovesTo(panel.filters[i].first,
+                                  panel.filters[(i + 1) % panel.filters.size()].first);
+
+    WaitLabel::showOnMouseDown(panel.btnCerca, panel.lblAttendere);
+    connect(panel.btnCerca, &QPushButton::clicked, this, &SearchWindow::btnCercaClick);
+    connect(panel.btnAnnulla, &QPushButton::clicked, this, &SearchWindow::btnAnnullaClick);
+}
+
+QStringList SearchWindow::typedFilters() const {
+    QStringList typed;
+    for (const auto &filter : panel.filters)
+        typed << filter.first->text();
+    return typed;
+}
+
+void SearchWindow::FormShow() {
+    resultPanel()->resetFind();
+    if (!panel.filters.isEmpty())
+        panel.filters.first().first->setFocus();
+}
+
+void SearchWindow::FormClose() {
+    ListWindow::FormClose();
+    panel.lblAttendere->hide();
+}
+
+void SearchWindow::btnCercaClick() {
+    const QStringList typed = typedFilters();
+    panel.lblConta->setText(
+        QString::number(FieldFilters::filledCount({typed.constData(), size_t(typed.size())})));
+    QList<ListLine> lines;
+    try {
+        lines = searchLines();
+    } catch (const std::exception &) {
+        // The filters stay as typed and "Cerca" can be pressed again.
+        Messages::plain(this, failure);
+        return;
+    }
+    resultPanel()->showLines(std::move(lines));
+    resultPanel()->show();
+    panel.panAvvio->hide();
+    resultPanel()->findEdit()->clear();
+    resultPanel()->findEdit()->setFocus();
+}
+
+void SearchWindow::btnAnnullaClick() {
+    close();
+}

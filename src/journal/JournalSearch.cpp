@@ -1,0 +1,51 @@
+#include "journal/JournalSearch.h"
+
+#include "common/FieldFilters.h"
+#include "journal/JournalArchive.h"
+#include "journal/RigaMovimento.h"
+
+namespace {
+
+const std::array<FieldSpec, JournalSearch::FilterCount> &filterSpecs() {
+    static const std::array<FieldSpec, JournalSearch::FilterCount> specs = [] {
+        std::array<FieldSpec, JournalSearch::FilterCount> out{};
+        for (int i = 0; i < JournalSearch::FilterCount; ++i)
+            out[i] = TSchedaMovimento::field(JournalSearch::filterFields()[i]);
+        return out;
+    }();
+    return specs;
+}
+
+} // namespace
+
+namespace JournalSearch {
+
+const std::array<MovementField::Id, FilterCount> &filterFields() {
+    static const std::array<MovementField::Id, FilterCount> fields = {
+        MovementField::Data,         MovementField::DataSca,  MovementField::Causale,
+        MovementField::Promemoria,   MovementField::Pagatore, MovementField::Tessera,
+        MovementField::Beneficiario, MovementField::Ricevuta, MovementField::Tariffa,
+        MovementField::Note,
+    };
+    return fields;
+}
+
+int filledCount(const Filters &filters) {
+    return FieldFilters::filledCount(filters);
+}
+
+bool matches(QByteArrayView record, const Filters &filters) {
+    return FieldFilters::matchesAll(record, FieldFilters::filled(filters, filterSpecs()));
+}
+
+QList<ListLine> search(const QString &archivePath, const Filters &filters) {
+    const QList<FieldFilters::Filter> filled = FieldFilters::filled(filters, filterSpecs());
+    QList<ListLine> lines;
+    JournalArchive::forEach(archivePath, [&](int number, const QByteArray &bytes) {
+        if (FieldFilters::matchesAll(bytes, filled))
+            lines.append({RigaMovimento(bytes), number});
+    });
+    return lines;
+}
+
+} // namespace JournalSearch
