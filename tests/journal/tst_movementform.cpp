@@ -892,20 +892,23 @@ void TestMovementForm::guideAndTheJournalsOtherButtons() {
     QString guideText;
     DialogSpy dialogs([&](QDialog *dialog) {
         QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(frmMovimenti));
-        QCOMPARE(child<QLabel>(dialog, QStringLiteral("lblTitolo"))->text(),
-                 QStringLiteral("Applicazione Registrazione Movimenti."));
-        guideText = child<QPlainTextEdit>(dialog, QStringLiteral("txtGuida"))->toPlainText();
+        if (auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtGuida"))) {
+            QCOMPARE(child<QLabel>(dialog, QStringLiteral("lblTitolo"))->text(),
+                     QStringLiteral("Applicazione Registrazione Movimenti."));
+            guideText = text->toPlainText();
+        }
     });
     click("cmdGuida");
     QCOMPARE(dialogs.classes, QStringList({QStringLiteral("TfrmGuida")}));
     QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 13);
     QCOMPARE(guideText, QString(GuideTexts::journalGuideText())
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // The windows of the journal lists, the export and the sheet are still to come: their
-    // buttons open nothing yet and leave the movement as it is.
-    for (const char *later : {"cmdTrova", "cmdScadenze", "cmdEsporta", "cmdStampa"})
-        click(later);
-    QCOMPARE(dialogs.classes.size(), 1);
+    // The export and the movement sheet open owned by the form, and leave the movement as it is.
+    dialogs.classes.clear();
+    click("cmdEsporta");
+    click("cmdStampa");
+    QCOMPARE(dialogs.classes, QStringList({QStringLiteral("TfrmExpMovimenti"),
+                                           QStringLiteral("TfrmStampaMovimento")}));
     QVERIFY(messages->shown.isEmpty());
     QCOMPARE(frmMovimenti->currentRecord(), shown);
 }

@@ -1,4 +1,6 @@
 #include "journal/forms/TfrmMovimenti.h"
+#include "journal/forms/TfrmExpMovimenti.h"
+#include "journal/forms/TfrmStampaMovimento.h"
 #include "ui_TfrmMovimenti.h"
 
 #include "app/GuideTexts.h"
@@ -602,9 +604,13 @@ void TfrmMovimenti::cmdTrovaClick() {}
 
 void TfrmMovimenti::cmdScadenzeClick() {}
 
-void TfrmMovimenti::cmdEsportaClick() {}
+void TfrmMovimenti::cmdEsportaClick() {
+    DialogRunner::run<TfrmExpMovimenti>(this);
+}
 
-void TfrmMovimenti::cmdStampaClick() {}
+void TfrmMovimenti::cmdStampaClick() {
+    DialogRunner::run<TfrmStampaMovimento>(this);
+}
 
 void TfrmMovimenti::cmdGuidaClick() {
     DialogRunner::run<TfrmGuida>(this, [](TfrmGuida &guide) {
