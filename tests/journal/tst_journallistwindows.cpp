@@ -517,8 +517,8 @@ void TestJournalListWindows::printHandsTheRowsInListOrder() {
 }
 
 void TestJournalListWindows::movementFormButtons() {
-    // What the movement form's search and clock buttons run, with the dialogs taken in
-    // hand: each a fresh window owned by the movement form, the search tagged.
+    // The movement form's search and clock buttons, with the dialogs taken in hand: each a
+    // fresh window owned by the movement form, the search tagged.
     QStringList tags;
     DialogSpy dialogs([&](QDialog *dialog) {
         QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(frmMovimenti));
@@ -532,11 +532,9 @@ void TestJournalListWindows::movementFormButtons() {
         doubleClickRow(listOf(dialog), search ? 1 : 3);
     });
 
-    DialogRunner::run<TfrmTrovaMovimenti>(frmMovimenti, [](TfrmTrovaMovimenti &search) {
-        DialogTargets::setCallerTag(&search, TfrmTrovaMovimenti::CallerTag);
-    });
+    frmMovimenti->cmdTrovaClick();
     QCOMPARE(posizione(), QStringLiteral("2"));
-    DialogRunner::run<TfrmSospesiMov>(frmMovimenti);
+    frmMovimenti->cmdScadenzeClick();
     QCOMPARE(posizione(), QStringLiteral("3"));
     QCOMPARE(frmMovimenti->currentRecord(), JournalArchive::read(archive(), 3));
 

@@ -903,12 +903,15 @@ void TestMovementForm::guideAndTheJournalsOtherButtons() {
     QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 13);
     QCOMPARE(guideText, QString(GuideTexts::journalGuideText())
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // The export and the movement sheet open owned by the form, and leave the movement as it is.
+    // The journal's list windows, the export and the sheet open owned by the form, and leave
+    // the movement as it is.
     dialogs.classes.clear();
-    click("cmdEsporta");
-    click("cmdStampa");
-    QCOMPARE(dialogs.classes, QStringList({QStringLiteral("TfrmExpMovimenti"),
-                                           QStringLiteral("TfrmStampaMovimento")}));
+    for (const char *button : {"cmdTrova", "cmdScadenze", "cmdEsporta", "cmdStampa"})
+        click(button);
+    QCOMPARE(
+        dialogs.classes,
+        QStringList({QStringLiteral("TfrmTrovaMovimenti"), QStringLiteral("TfrmSospesiMov"),
+                     QStringLiteral("TfrmExpMovimenti"), QStringLiteral("TfrmStampaMovimento")}));
     QVERIFY(messages->shown.isEmpty());
     QCOMPARE(frmMovimenti->currentRecord(), shown);
 }

@@ -1,6 +1,8 @@
 #include "journal/forms/TfrmMovimenti.h"
 #include "journal/forms/TfrmExpMovimenti.h"
+#include "journal/forms/TfrmSospesiMov.h"
 #include "journal/forms/TfrmStampaMovimento.h"
+#include "journal/forms/TfrmTrovaMovimenti.h"
 #include "ui_TfrmMovimenti.h"
 
 #include "app/GuideTexts.h"
@@ -600,9 +602,15 @@ void TfrmMovimenti::cmdFileClick() {
 // The journal search, the pending payments list, the journal export and the movement
 // sheet are windows the program does not have yet; their buttons are in place and do
 // nothing until then.
-void TfrmMovimenti::cmdTrovaClick() {}
+void TfrmMovimenti::cmdTrovaClick() {
+    DialogRunner::run<TfrmTrovaMovimenti>(this, [](TfrmTrovaMovimenti &search) {
+        DialogTargets::setCallerTag(&search, TfrmTrovaMovimenti::CallerTag);
+    });
+}
 
-void TfrmMovimenti::cmdScadenzeClick() {}
+void TfrmMovimenti::cmdScadenzeClick() {
+    DialogRunner::run<TfrmSospesiMov>(this);
+}
 
 void TfrmMovimenti::cmdEsportaClick() {
     DialogRunner::run<TfrmExpMovimenti>(this);
