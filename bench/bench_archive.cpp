@@ -3,10 +3,15 @@
 //
 //   tarvello_bench [records]        (default 100000)
 
+#include "budget/JournalReport.h"
 #include "common/ListLines.h"
 #include "common/ProgramFolder.h"
 #include "common/SpreadsheetFile.h"
 #include "common/TextGridModel.h"
+#include "journal/JournalExport.h"
+#include "journal/JournalSearch.h"
+#include "journal/MovementRecord.h"
+#include "journal/PendingPayments.h"
 #include "members/MemberArchive.h"
 #include "members/MemberDueLists.h"
 #include "members/MemberExport.h"
@@ -48,6 +53,38 @@ void buildMembers(const QString &path, int count) {
                              .arg(1 + n % 12, 2, 10, QLatin1Char('0'));
         record.Preavviso = QString::number(n % 60);
         record.Recapito = QStringLiteral("075 %1").arg(n);
+        block += record.encode();
+        if (block.size() > (8 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+}
+
+// Builds a year's journal archive in one sequential write.
+void buildJournal(const QString &path, int count) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray block;
+    const char *const reasons[] = {"Quota associativa", "Affitto sede", "Utenze", "Donazione"};
+    for (int n = 1; n <= count; ++n) {
+        const bool entry = n % 3 != 0;
+        TSchedaMovimento record;
+        record.Entrata = entry ? QStringLiteral("S\u00EC") : QStringLiteral("No");
+        record.Uscita = entry ? QStringLiteral("No") : QStringLiteral("S\u00EC");
+        const QString day = QStringLiteral("%1/%2/2026")
+                                .arg(1 + n % 28, 2, 10, QLatin1Char('0'))
+                                .arg(1 + n % 12, 2, 10, QLatin1Char('0'));
+        record.Data = day;
+        record.DataSca = day;
+        record.Preavviso = QString::number(n % 30);
+        record.Causale = QLatin1String(reasons[n % 4]);
+        record.Importo = QStringLiteral("%1,%2").arg(n % 500).arg(n % 100, 2, 10, QLatin1Char('0'));
+        record.Totale = (entry ? QStringLiteral("+") : QStringLiteral("-")) + record.Importo;
+        record.Pagatore = QStringLiteral("%1 %2").arg(QLatin1String(surnames[n % 10])).arg(n);
+        record.Beneficiario = QStringLiteral("Associazione");
+        record.Saldato = n % 5 == 0 ? QStringLiteral("No") : QStringLiteral("S\u00EC");
         block += record.encode();
         if (block.size() > (8 << 20)) {
             file.write(block);
@@ -119,6 +156,34 @@ int main(int argc, char *argv[]) {
                    [&grid](int row, int column) { return grid.text(row, column); });
            }),
            baseline);
+
+    const QString journal = ProgramFolder::file(QStringLiteral("2026.eur"));
+    buildJournal(journal, count);
+    std::printf("journal archive: %d movements, %lld bytes\n", count,
+                static_cast<long long>(QFile(journal).size()));
+    const double journalBaseline = plainRead(journal);
+    report("plain sequential read", journalBaseline, journalBaseline);
+    JournalSearch::Filters movementFilters;
+    movementFilters[0] = QStringLiteral("affitto");
+    report("journal search, one filter",
+           millis([&] { JournalSearch::search(journal, movementFilters); }), journalBaseline);
+    report("pending payments", millis([&] { PendingPayments::select(journal, today); }),
+           journalBaseline);
+    report("report totals, March to June", millis([&] {
+               JournalReport::load({QString(), QStringLiteral("01/03/2026"),
+                                    QStringLiteral("30/06/2026"), journal});
+           }),
+           journalBaseline);
+    TextGridModel movements(JournalExport::gridColumns(), JournalExport::DesignRows);
+    report("journal export, grid filled", millis([&] { JournalExport::fill(movements, journal); }),
+           journalBaseline);
+    report("journal export, file written", millis([&] {
+               SpreadsheetFile::write(
+                   ProgramFolder::file(QStringLiteral("Movimenti.xls")), JournalExport::layout(),
+                   movements.rowCount(),
+                   [&movements](int row, int column) { return movements.text(row, column); });
+           }),
+           journalBaseline);
     std::printf("found %lld of %lld members\n", static_cast<long long>(found.size()),
                 static_cast<long long>(all.size()));
     return 0;
