@@ -1302,9 +1302,11 @@ void drawClock(QPainter &p, const QRectF &rect) {
     p.drawLine(c, c + QPointF(-rect.width() * 0.24, 0));
 }
 
-// The title banner across the top of a list window.
-Painter listBanner(const QString &title, const QString &subtitle, BannerIcon icon) {
-    return [title, subtitle, icon](QPainter &p, const QSizeF &s) {
+// The title banner of a window: a band shaded from navy to sky with an accent line at its
+// foot, a white round badge holding the icon, then the title with a line under it.
+Painter titleBanner(const QString &title, const QString &subtitle, const QColor &accent,
+                    BadgeIcon icon) {
+    return [title, subtitle, accent, icon](QPainter &p, const QSizeF &s) {
         const QRectF band(QPointF(0, 0), s);
         QLinearGradient fill(band.topLeft(), band.topRight());
         fill.setColorAt(0, Colour::navy);
@@ -1312,14 +1314,26 @@ Painter listBanner(const QString &title, const QString &subtitle, BannerIcon ico
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
         p.drawRoundedRect(band, 6, 6);
-        p.setBrush(Colour::amber);
+        p.setBrush(accent);
         p.drawRect(QRectF(0, s.height() - 4, s.width(), 4));
 
         const qreal d = s.height() - 14;
         const QRectF badge(8, 5, d, d);
         p.setBrush(Colour::paper);
         p.drawEllipse(badge);
-        const QRectF inner = badge.adjusted(d * 0.2, d * 0.2, -d * 0.2, -d * 0.2);
+        icon(p, badge.adjusted(d * 0.2, d * 0.2, -d * 0.2, -d * 0.2));
+        const qreal left = badge.right() + 14;
+        drawFittedLine(p, QRectF(left, 3, s.width() - left - 12, s.height() * 0.5), title,
+                       makeFont(QStringLiteral("Arial"), 24, true), Colour::paper, Qt::AlignLeft);
+        drawFittedLine(p, QRectF(left, s.height() * 0.52, s.width() - left - 12, s.height() * 0.36),
+                       subtitle, makeFont(QStringLiteral("Verdana"), 13), Colour::pale,
+                       Qt::AlignLeft);
+    };
+}
+
+// The title banner across the top of a list window.
+Painter listBanner(const QString &title, const QString &subtitle, BannerIcon icon) {
+    return titleBanner(title, subtitle, Colour::amber, [icon](QPainter &p, const QRectF &inner) {
         switch (icon) {
         case BannerIcon::Search:
             drawMagnifier(p, inner, Colour::navy, Colour::pale);
@@ -1331,13 +1345,35 @@ Painter listBanner(const QString &title, const QString &subtitle, BannerIcon ico
             drawCalendar(p, inner, true);
             break;
         }
-        const qreal left = badge.right() + 14;
-        drawFittedLine(p, QRectF(left, 3, s.width() - left - 12, s.height() * 0.5), title,
-                       makeFont(QStringLiteral("Arial"), 24, true), Colour::paper, Qt::AlignLeft);
-        drawFittedLine(p, QRectF(left, s.height() * 0.52, s.width() - left - 12, s.height() * 0.36),
-                       subtitle, makeFont(QStringLiteral("Verdana"), 13), Colour::pale,
-                       Qt::AlignLeft);
+    });
+}
+
+// A column of five pale tiles, one beside each row of a search window's filters.
+Painter tileColumn(std::array<BadgeIcon, 5> tiles) {
+    return [tiles](QPainter &p, const QSizeF &s) {
+        const qreal tile = 52;
+        const qreal left = (s.width() - tile) / 2;
+        for (int row = 0; row < 5; ++row) {
+            const QRectF box(left, 13 + row * 68, tile, tile);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Colour::pale);
+            p.drawRoundedRect(box, 10, 10);
+            p.save();
+            // A figure may reach below its tile's inner square, not below the tile.
+            p.setClipRect(box.adjusted(0, 0, 0, -6));
+            tiles[row](p, box.adjusted(10, 10, -10, -10));
+            p.restore();
+        }
     };
+}
+
+// A written page, for the notes and memo filters.
+void drawPageTile(QPainter &p, const QRectF &inner) {
+    const QRectF page = inner.adjusted(4, -2, -4, 2);
+    p.setPen(QPen(Colour::navy, 1.5));
+    p.setBrush(Colour::paper);
+    p.drawRect(page);
+    drawTextBars(p, page.adjusted(4, 5, -4, -5), 4, Colour::grey, 2.5);
 }
 
 // A member's card under a magnifying glass.
@@ -1361,26 +1397,13 @@ void drawMemberSearch(QPainter &p, const QSizeF &s) {
 
 // The pictures beside the five rows of filters: name and card, birth, fiscal code and VAT
 // number, town and qualifications, office and notes.
-void drawFilterColumn(QPainter &p, const QSizeF &s) {
-    const qreal tile = 52;
-    const qreal left = (s.width() - tile) / 2;
-    for (int row = 0; row < 5; ++row) {
-        const QRectF box(left, 13 + row * 68, tile, tile);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Colour::pale);
-        p.drawRoundedRect(box, 10, 10);
-        const QRectF inner = box.adjusted(10, 10, -10, -10);
-        switch (row) {
-        case 0:
-            p.save();
-            p.setClipRect(box.adjusted(0, 0, 0, -6));
+Painter filterColumn() {
+    return tileColumn({
+        [](QPainter &p, const QRectF &inner) {
             drawPerson(p, QPointF(inner.center().x(), inner.top() + 7), 7, Colour::blue);
-            p.restore();
-            break;
-        case 1:
-            drawCalendar(p, inner, false);
-            break;
-        case 2: {
+        },
+        [](QPainter &p, const QRectF &inner) { drawCalendar(p, inner, false); },
+        [](QPainter &p, const QRectF &inner) {
             const QRectF card = inner.adjusted(-3, 5, 3, -5);
             p.setPen(QPen(Colour::navy, 1.5));
             p.setBrush(Colour::paper);
@@ -1388,9 +1411,8 @@ void drawFilterColumn(QPainter &p, const QSizeF &s) {
             drawPerson(p, QPointF(card.left() + 8, card.top() + 7), 3.5, Colour::blue);
             drawTextBars(p, QRectF(card.left() + 15, card.top() + 6, card.width() - 19, 12), 3,
                          Colour::grey, 2);
-            break;
-        }
-        case 3: {
+        },
+        [](QPainter &p, const QRectF &inner) {
             QPainterPath house;
             house.moveTo(inner.left(), inner.top() + inner.height() * 0.45);
             house.lineTo(inner.center().x(), inner.top());
@@ -1406,18 +1428,9 @@ void drawFilterColumn(QPainter &p, const QSizeF &s) {
             p.setPen(Qt::NoPen);
             p.setBrush(Colour::amber);
             p.drawRect(QRectF(inner.center().x() - 3.5, inner.bottom() - 11, 7, 11));
-            break;
-        }
-        case 4: {
-            const QRectF page = inner.adjusted(4, -2, -4, 2);
-            p.setPen(QPen(Colour::navy, 1.5));
-            p.setBrush(Colour::paper);
-            p.drawRect(page);
-            drawTextBars(p, page.adjusted(4, 5, -4, -5), 4, Colour::grey, 2.5);
-            break;
-        }
-        }
-    }
+        },
+        drawPageTile,
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1482,7 +1495,7 @@ const QList<Entry> &entries() {
                         QStringLiteral("Ricerca dei soci per uno o pi\u00F9 campi della scheda"),
                         BannerIcon::Search)},
             {QStringLiteral("trovaanagrafica/imgCerca"), {80, 80}, drawMemberSearch},
-            {QStringLiteral("trovaanagrafica/imgColonna"), {78, 338}, drawFilterColumn},
+            {QStringLiteral("trovaanagrafica/imgColonna"), {78, 338}, filterColumn()},
             {QStringLiteral("sospesi/imgLogo"),
              {817, 53},
              listBanner(QStringLiteral("Abbonamenti in scadenza o scaduti"),

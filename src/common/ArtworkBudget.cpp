@@ -143,33 +143,6 @@ void drawCashIcon(QPainter &p, const QSizeF &s) {
     drawCashMark(p, QRectF(QPointF(0, 0), s).adjusted(1, 1, -1, -1));
 }
 
-// The report window's title banner, in the style of the other list windows.
-void drawReportBanner(QPainter &p, const QSizeF &s) {
-    const QRectF band(QPointF(0, 0), s);
-    QLinearGradient fill(band.topLeft(), band.topRight());
-    fill.setColorAt(0, Colour::navy);
-    fill.setColorAt(1, Colour::sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(band, 6, 6);
-    p.setBrush(Colour::amber);
-    p.drawRect(QRectF(0, s.height() - 4, s.width(), 4));
-
-    const qreal d = s.height() - 12;
-    const QRectF badge(8, 4, d, d);
-    p.setBrush(Colour::paper);
-    p.drawEllipse(badge);
-    drawCashMark(p, badge.adjusted(d * 0.14, d * 0.14, -d * 0.14, -d * 0.14));
-    const qreal left = badge.right() + 14;
-    drawFittedLine(p, QRectF(left, 3, s.width() - left - 12, s.height() * 0.5),
-                   QStringLiteral("Primanota e Ziziduze"),
-                   makeFont(QStringLiteral("Arial"), 24, true), Colour::paper, Qt::AlignLeft);
-    drawFittedLine(p, QRectF(left, s.height() * 0.52, s.width() - left - 12, s.height() * 0.36),
-                   QStringLiteral("Movimenti in entrata e in uscita del periodo, con i totali e "
-                                  "il saldo"),
-                   makeFont(QStringLiteral("Verdana"), 13), Colour::pale, Qt::AlignLeft);
-}
-
 } // namespace
 
 QList<Entry> budgetPictures() {
@@ -179,7 +152,12 @@ QList<Entry> budgetPictures() {
         {QStringLiteral("menuziziduze/icoCalendario"), {40, 40}, drawCalendarIcon},
         {QStringLiteral("menuziziduze/icoFiltro"), {40, 40}, drawFilterIcon},
         {QStringLiteral("menuziziduze/icoGasStation"), {40, 40}, drawCashIcon},
-        {QStringLiteral("ziziduze/imgLogo"), {995, 56}, drawReportBanner},
+        {QStringLiteral("ziziduze/imgLogo"),
+         {995, 56},
+         titleBanner(QStringLiteral("Primanota e Ziziduze"),
+                     QStringLiteral("Movimenti in entrata e in uscita del periodo, con i totali e "
+                                    "il saldo"),
+                     Colour::amber, drawCashMark)},
         {QStringLiteral("ziziduze/imgGuida"), {40, 40}, drawHelpIcon},
     };
 }

@@ -190,43 +190,22 @@ void drawJournalSearch(QPainter &p, const QSizeF &s) {
 
 // The pictures beside the five rows of journal filters: the two dates, reason and memo,
 // payer and card number, beneficiary and receipt, tariff and notes.
-void drawJournalFilterColumn(QPainter &p, const QSizeF &s) {
-    const qreal tile = 52;
-    const qreal left = (s.width() - tile) / 2;
-    for (int row = 0; row < 5; ++row) {
-        const QRectF box(left, 13 + row * 68, tile, tile);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Colour::pale);
-        p.drawRoundedRect(box, 10, 10);
-        const QRectF inner = box.adjusted(10, 10, -10, -10);
-        switch (row) {
-        case 0:
-            drawCalendar(p, inner, false);
-            break;
-        case 1: {
-            const QRectF page = inner.adjusted(4, -2, -4, 2);
-            p.setPen(QPen(Colour::navy, 1.5));
-            p.setBrush(Colour::paper);
-            p.drawRect(page);
-            drawTextBars(p, page.adjusted(4, 5, -4, -5), 4, Colour::grey, 2.5);
-            break;
-        }
-        case 2:
-            p.save();
-            p.setClipRect(box.adjusted(0, 0, 0, -6));
-            drawPerson(p, QPointF(inner.center().x() - 3, inner.top() + 7), 7, Colour::blue);
-            p.restore();
-            drawArrowBadge(p, QPointF(inner.right() + 1, inner.top() + 4), 6, Colour::crimson,
-                           false);
-            break;
-        case 3:
-            p.save();
-            p.setClipRect(box.adjusted(0, 0, 0, -6));
-            drawPerson(p, QPointF(inner.center().x() - 3, inner.top() + 7), 7, Colour::green);
-            p.restore();
-            drawArrowBadge(p, QPointF(inner.right() + 1, inner.top() + 4), 6, Colour::green, true);
-            break;
-        case 4: {
+Painter journalFilterColumn() {
+    // A member figure with an arrow: out for the payer, in for the beneficiary.
+    auto person = [](const QColor &colour, bool up) {
+        return [colour, up](QPainter &p, const QRectF &inner) {
+            drawPerson(p, QPointF(inner.center().x() - 3, inner.top() + 7), 7, colour);
+            p.setClipping(false);
+            drawArrowBadge(p, QPointF(inner.right() + 1, inner.top() + 4), 6,
+                           up ? Colour::green : Colour::crimson, up);
+        };
+    };
+    return tileColumn({
+        [](QPainter &p, const QRectF &inner) { drawCalendar(p, inner, false); },
+        drawPageTile,
+        person(Colour::blue, false),
+        person(Colour::green, true),
+        [](QPainter &p, const QRectF &inner) {
             // A price tag.
             QPainterPath tag;
             tag.moveTo(inner.left(), inner.top() + 9);
@@ -244,10 +223,8 @@ void drawJournalFilterColumn(QPainter &p, const QSizeF &s) {
             p.drawEllipse(QPointF(inner.left() + 7, inner.center().y()), 2.5, 2.5);
             drawTextBars(p, QRectF(inner.left() + 13, inner.top() + 8, inner.width() - 17, 14), 3,
                          Colour::paper, 2.5);
-            break;
-        }
-        }
-    }
+        },
+    });
 }
 
 } // namespace
@@ -292,7 +269,7 @@ QList<Entry> journalPictures() {
                     QStringLiteral("Ricerca dei movimenti per uno o pi\u00F9 campi della scheda"),
                     BannerIcon::Search)},
         {QStringLiteral("trovamovimenti/imgCerca"), {80, 80}, drawJournalSearch},
-        {QStringLiteral("trovamovimenti/imgColonna"), {78, 338}, drawJournalFilterColumn},
+        {QStringLiteral("trovamovimenti/imgColonna"), {78, 338}, journalFilterColumn()},
         {QStringLiteral("sospesimov/imgLogo"),
          {817, 53},
          listBanner(QStringLiteral("Pagamenti in scadenza o scaduti"),

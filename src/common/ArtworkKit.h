@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace ArtworkKit {
@@ -115,9 +116,14 @@ void drawMagnifier(QPainter &p, const QRectF &rect, const QColor &frame, const Q
 void drawLens(QPainter &p, const QSizeF &s);
 void drawCalendar(QPainter &p, const QRectF &rect, bool crossed);
 void drawClock(QPainter &p, const QRectF &rect);
+using BadgeIcon = std::function<void(QPainter &, const QRectF &inner)>;
+Painter titleBanner(const QString &title, const QString &subtitle, const QColor &accent,
+                    BadgeIcon icon);
 Painter listBanner(const QString &title, const QString &subtitle, BannerIcon icon);
+Painter tileColumn(std::array<BadgeIcon, 5> tiles);
+void drawPageTile(QPainter &p, const QRectF &inner);
 void drawMemberSearch(QPainter &p, const QSizeF &s);
-void drawFilterColumn(QPainter &p, const QSizeF &s);
+Painter filterColumn();
 
 // The pictures of each area, joined by Artwork.cpp.
 QList<Entry> dialogPictures();

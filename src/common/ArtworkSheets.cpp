@@ -134,33 +134,6 @@ void drawPortrait(QPainter &p, const QSizeF &s) {
     p.drawRect(all.adjusted(1, 1, -1, -1));
 }
 
-// The export windows' banner: a spreadsheet badge, the title and a line under it.
-void drawExportBanner(QPainter &p, const QSizeF &s) {
-    const QRectF band(QPointF(0, 0), s);
-    QLinearGradient fill(band.topLeft(), band.topRight());
-    fill.setColorAt(0, Colour::navy);
-    fill.setColorAt(1, Colour::sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(band, 6, 6);
-    p.setBrush(Colour::green);
-    p.drawRect(QRectF(0, s.height() - 4, s.width(), 4));
-
-    const qreal d = s.height() - 14;
-    const QRectF badge(8, 5, d, d);
-    p.setBrush(Colour::paper);
-    p.drawEllipse(badge);
-    drawIconIn(p, badge.adjusted(d * 0.2, d * 0.2, -d * 0.2, -d * 0.2), iconSpreadsheetExport);
-
-    const qreal left = badge.right() + 14;
-    drawFittedLine(p, QRectF(left, 3, s.width() - left - 12, s.height() * 0.5),
-                   QStringLiteral("Esportazione in Microsoft Excel"),
-                   makeFont(QStringLiteral("Arial"), 24, true), Colour::paper, Qt::AlignLeft);
-    drawFittedLine(p, QRectF(left, s.height() * 0.52, s.width() - left - 12, s.height() * 0.36),
-                   QStringLiteral("L'archivio in un foglio di lavoro leggibile da ogni programma"),
-                   makeFont(QStringLiteral("Verdana"), 13), Colour::pale, Qt::AlignLeft);
-}
-
 // A hand pointing right, at the buttons beside it.
 void drawPointingHand(QPainter &p, const QSizeF &s) {
     p.save();
@@ -249,7 +222,15 @@ QList<Entry> sheetPictures() {
         {QStringLiteral("schedaana/imgStampa"), {56, 56}, printerTile(false)},
         {QStringLiteral("schedaana/imgAnteprima"), {56, 56}, printerTile(true)},
         {QStringLiteral("schedaana/imgBianco"), {230, 307}, drawPortrait},
-        {QStringLiteral("esporta/imgLogo"), {560, 56}, drawExportBanner},
+        {QStringLiteral("esporta/imgLogo"),
+         {560, 56},
+         titleBanner(
+             QStringLiteral("Esportazione in Microsoft Excel"),
+             QStringLiteral("L'archivio in un foglio di lavoro leggibile da ogni programma"),
+             Colour::green,
+             [](QPainter &p, const QRectF &inner) {
+                 drawIconIn(p, inner, iconSpreadsheetExport);
+             })},
         {QStringLiteral("esporta/icoHand"), {40, 32}, drawPointingHand},
         {QStringLiteral("esporta/cmdEsporta"), {48, 48}, iconTile(iconSpreadsheetExport)},
         {QStringLiteral("esporta/cmdGuida"), {48, 48}, iconTile(iconQuestion)},
