@@ -761,7 +761,9 @@ void drawMemberTrio(QPainter &p, QPointF head, qreal r) {
     p.restore();
 }
 
-void drawMemberFormTitle(QPainter &p, const QSizeF &s) {
+// A window's title band: rounded, shaded from navy to blue, with a white tile at its left
+// for the window's emblem. Returns the tile.
+QRectF drawTitleBand(QPainter &p, const QSizeF &s) {
     const QRectF band(QPointF(0, 0), s);
     QLinearGradient fill(band.topLeft(), band.topRight());
     fill.setColorAt(0, Colour::navy);
@@ -769,6 +771,18 @@ void drawMemberFormTitle(QPainter &p, const QSizeF &s) {
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(band, 8, 8);
+
+    const qreal side = s.height() - 12;
+    const QRectF tile(8, 6, side, side);
+    p.setBrush(Colour::paper);
+    p.drawRoundedRect(tile, side * 0.2, side * 0.2);
+    return tile;
+}
+
+void drawMemberFormTitle(QPainter &p, const QSizeF &s) {
+    const QRectF tile = drawTitleBand(p, s);
+    const qreal side = tile.width();
+    const QRectF band(QPointF(0, 0), s);
     p.save();
     QPainterPath rounded;
     rounded.addRoundedRect(band, 8, 8);
@@ -778,10 +792,6 @@ void drawMemberFormTitle(QPainter &p, const QSizeF &s) {
     p.drawEllipse(QPointF(s.width() - 118, s.height() + 6), 34, 34);
     p.restore();
 
-    const qreal side = s.height() - 12;
-    const QRectF tile(8, 6, side, side);
-    p.setBrush(Colour::paper);
-    p.drawRoundedRect(tile, side * 0.2, side * 0.2);
     // The trio is about 8 radii wide and 4.2 high: centred, it just fits the tile.
     const qreal r = side * 0.115;
     drawMemberTrio(p, QPointF(tile.center().x(), tile.center().y() - r * 1.07), r);

@@ -20,18 +20,7 @@ void drawCashMark(QPainter &p, const QRectF &room) {
 
 // The parameters window's title band.
 void drawReportTitle(QPainter &p, const QSizeF &s) {
-    const QRectF band(QPointF(0, 0), s);
-    QLinearGradient fill(band.topLeft(), band.topRight());
-    fill.setColorAt(0, Colour::navy);
-    fill.setColorAt(1, Colour::blue);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(band, 8, 8);
-
-    const qreal side = s.height() - 12;
-    const QRectF tile(8, 6, side, side);
-    p.setBrush(Colour::paper);
-    p.drawRoundedRect(tile, side * 0.2, side * 0.2);
+    const QRectF tile = drawTitleBand(p, s);
     drawCashMark(p, tile.adjusted(2, 2, -2, -2));
 
     const qreal left = tile.right() + 16;

@@ -16,18 +16,8 @@ void drawTile(QPainter &p, const QSizeF &s) {
 
 // The year chooser's title band, in the style of the member form's.
 void drawJournalTitle(QPainter &p, const QSizeF &s) {
-    const QRectF band(QPointF(0, 0), s);
-    QLinearGradient fill(band.topLeft(), band.topRight());
-    fill.setColorAt(0, Colour::navy);
-    fill.setColorAt(1, Colour::blue);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawRoundedRect(band, 8, 8);
-
-    const qreal side = s.height() - 12;
-    const QRectF tile(8, 6, side, side);
-    p.setBrush(Colour::paper);
-    p.drawRoundedRect(tile, side * 0.2, side * 0.2);
+    const QRectF tile = drawTitleBand(p, s);
+    const qreal side = tile.width();
     // A coin between an entry (up, green) and an exit (down, red).
     const qreal r = side * 0.2;
     drawCoin(p, QPointF(tile.center().x(), tile.center().y()), r * 1.25);

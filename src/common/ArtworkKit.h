@@ -90,6 +90,7 @@ QPainterPath paperClipPath();
 void drawAttachmentLogo(QPainter &p, const QSizeF &s);
 void drawEraser(QPainter &p, const QSizeF &s);
 void drawMemberTrio(QPainter &p, QPointF head, qreal r);
+QRectF drawTitleBand(QPainter &p, const QSizeF &s);
 void drawMemberFormTitle(QPainter &p, const QSizeF &s);
 Painter recordStepBadge(RecordStep step);
 void drawIconSheet(QPainter &p, const QRectF &r);
