@@ -680,26 +680,31 @@ QPainterPath paperClipPath() {
     return wire;
 }
 
+// A sheet of paper with its top right corner folded over.
+void drawFoldedSheet(QPainter &p, const QRectF &r, qreal fold, qreal penWidth) {
+    QPainterPath sheet;
+    sheet.moveTo(r.topLeft());
+    sheet.lineTo(r.right() - fold, r.top());
+    sheet.lineTo(r.right(), r.top() + fold);
+    sheet.lineTo(r.bottomRight());
+    sheet.lineTo(r.bottomLeft());
+    sheet.closeSubpath();
+    p.setPen(QPen(Colour::navy, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawPath(sheet);
+    QPainterPath corner;
+    corner.moveTo(r.right() - fold, r.top());
+    corner.lineTo(r.right() - fold, r.top() + fold);
+    corner.lineTo(r.right(), r.top() + fold);
+    p.setBrush(Colour::pale);
+    p.drawPath(corner);
+}
+
 void drawAttachmentLogo(QPainter &p, const QSizeF &s) {
     // A written page with a paper clip holding its top edge.
     const QRectF sheet(s.width() * 0.14, s.height() * 0.16, s.width() * 0.64, s.height() * 0.8);
     const qreal fold = sheet.width() * 0.3;
-    QPainterPath page;
-    page.moveTo(sheet.topLeft());
-    page.lineTo(sheet.right() - fold, sheet.top());
-    page.lineTo(sheet.right(), sheet.top() + fold);
-    page.lineTo(sheet.bottomRight());
-    page.lineTo(sheet.bottomLeft());
-    page.closeSubpath();
-    p.setPen(QPen(Colour::navy, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    p.setBrush(Colour::paper);
-    p.drawPath(page);
-    QPainterPath corner;
-    corner.moveTo(sheet.right() - fold, sheet.top());
-    corner.lineTo(sheet.right() - fold, sheet.top() + fold);
-    corner.lineTo(sheet.right(), sheet.top() + fold);
-    p.setBrush(Colour::pale);
-    p.drawPath(corner);
+    drawFoldedSheet(p, sheet, fold, 1.5);
     drawTextBars(p,
                  QRectF(sheet.left() + 5, sheet.top() + fold + 3, sheet.width() - 10,
                         sheet.height() - fold - 9),
@@ -852,22 +857,7 @@ Painter recordStepBadge(RecordStep step) {
 // A sheet of paper with its top right corner folded and a few written lines.
 void drawIconSheet(QPainter &p, const QRectF &r) {
     const qreal fold = r.width() * 0.34;
-    QPainterPath sheet;
-    sheet.moveTo(r.topLeft());
-    sheet.lineTo(r.right() - fold, r.top());
-    sheet.lineTo(r.right(), r.top() + fold);
-    sheet.lineTo(r.bottomRight());
-    sheet.lineTo(r.bottomLeft());
-    sheet.closeSubpath();
-    p.setPen(QPen(Colour::navy, 1.1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    p.setBrush(Colour::paper);
-    p.drawPath(sheet);
-    QPainterPath corner;
-    corner.moveTo(r.right() - fold, r.top());
-    corner.lineTo(r.right() - fold, r.top() + fold);
-    corner.lineTo(r.right(), r.top() + fold);
-    p.setBrush(Colour::pale);
-    p.drawPath(corner);
+    drawFoldedSheet(p, r, fold, 1.1);
     p.setPen(QPen(Colour::line, 1.2));
     for (qreal y = r.top() + fold + 2; y < r.bottom() - 1.5; y += 2.6)
         p.drawLine(QPointF(r.left() + 2.2, y), QPointF(r.right() - 2.2, y));

@@ -87,6 +87,7 @@ void drawEnvelope(QPainter &p, const QSizeF &s);
 void drawGlobe(QPainter &p, const QSizeF &s);
 void drawAboutPicture(QPainter &p, const QSizeF &s);
 QPainterPath paperClipPath();
+void drawFoldedSheet(QPainter &p, const QRectF &r, qreal fold, qreal penWidth);
 void drawAttachmentLogo(QPainter &p, const QSizeF &s);
 void drawEraser(QPainter &p, const QSizeF &s);
 void drawMemberTrio(QPainter &p, QPointF head, qreal r);
