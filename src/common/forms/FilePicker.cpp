@@ -1,6 +1,7 @@
 #include "common/forms/FilePicker.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 
 namespace {
 FilePicker::Answer &answer() {
@@ -14,7 +15,16 @@ namespace FilePicker {
 QString openFile(QWidget *parent, const QString &title, const QString &filter) {
     if (answer())
         return answer()(title, filter);
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // "*.*" stands for every file: Qt would only list names that hold a dot.
+    if (filter.contains(QLatin1String("(*.*)")))
+        if (auto *model = dialog.findChild<QFileSystemModel *>())
+            model->setNameFilters({QStringLiteral("*")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 QString saveFile(QWidget *parent, const QString &title, const QString &filter,
