@@ -101,6 +101,7 @@ private slots:
     void identifierChecks_data();
     void identifierChecks();
     void hints();
+    void pictureButtonSizes();
     void guideAndTheJournalsOtherButtons();
     void closingReturnsToStartMenu();
 
@@ -884,6 +885,24 @@ void TestMovementForm::hints() {
     // The blue background empties it.
     QTest::mouseMove(c<QWidget>("panContainer"), QPoint(4, 640));
     QTRY_COMPARE(status->text(), QString());
+}
+
+void TestMovementForm::pictureButtonSizes() {
+    // The square icons of the top row and of the navigation group are one size, the two
+    // wide buttons another; each picture fills its button.
+    const QList<QPair<const char *, QSize>> buttons = {
+        {"cmdNuovo", {37, 39}},    {"cmdDuplica", {37, 39}},  {"cmdSalva", {37, 39}},
+        {"cmdTrova", {37, 39}},    {"cmdPrimo", {37, 39}},    {"cmdIndietro", {37, 39}},
+        {"cmdAvanti", {37, 39}},   {"cmdUltimo", {37, 39}},   {"cmdEsporta", {37, 39}},
+        {"cmdScadenze", {37, 39}}, {"cmdGuida", {37, 39}},    {"cmdEsci", {37, 39}},
+        {"cmdFile", {148, 32}},    {"cmdStampa", {148, 32}},  {"impData", {22, 22}},
+        {"impDataSca", {22, 22}},  {"impPagatore", {22, 22}}, {"chkCodFisc", {22, 22}},
+        {"chkIva", {22, 22}},      {"sndEmail", {22, 22}},    {"impBeneficiario", {22, 22}}};
+    for (const auto &[name, size] : buttons) {
+        auto *button = c<ClickableLabel>(name);
+        QVERIFY2(button->size() == size, name);
+        QVERIFY2(button->pixmap().deviceIndependentSize().toSize() == size, name);
+    }
 }
 
 void TestMovementForm::guideAndTheJournalsOtherButtons() {

@@ -599,9 +599,6 @@ void TfrmMovimenti::cmdFileClick() {
     });
 }
 
-// The journal search, the pending payments list, the journal export and the movement
-// sheet are windows the program does not have yet; their buttons are in place and do
-// nothing until then.
 void TfrmMovimenti::cmdTrovaClick() {
     DialogRunner::run<TfrmTrovaMovimenti>(this, [](TfrmTrovaMovimenti &search) {
         DialogTargets::setCallerTag(&search, TfrmTrovaMovimenti::CallerTag);
