@@ -495,6 +495,17 @@ void TestMemberForm::closingReturnsToStartMenu() {
     QCOMPARE(c("txtStipendio")->text(), QStringLiteral("0,00"));
     QCOMPARE(c("txtPreavviso")->text(), QStringLiteral("0"));
     QCOMPARE(posizione(), QString());
+    // The fee sits right, the two dates and the warning days centred, every other edit left.
+    for (QLineEdit *edit : frmAnagrafica->findChildren<QLineEdit *>()) {
+        const QString name = edit->objectName();
+        const Qt::Alignment expected =
+            name == QLatin1String("txtStipendio") ? Qt::AlignRight
+            : (name == QLatin1String("txtDataNasc") || name == QLatin1String("txtDataSca") ||
+               name == QLatin1String("txtPreavviso"))
+                ? Qt::AlignHCenter
+                : Qt::AlignLeft;
+        QVERIFY2((edit->alignment() & Qt::AlignHorizontal_Mask) == expected, qPrintable(name));
+    }
     // The window's own close button does the same.
     QVERIFY(frmAnagrafica->close());
     QVERIFY(frmAvvio->isVisible());
