@@ -1,0 +1,63 @@
+// The program's open dialog: the all-files filter lists files without an extension too.
+#include "support/TestSupport.h"
+
+#include "common/forms/FilePicker.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
+
+class TestFilePicker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void allFilesFilterListsEveryFile();
+};
+
+void TestFilePicker::allFilesFilterListsEveryFile() {
+    QTemporaryDir folder;
+    for (const char *name : {"lettera.txt", "ricevuta"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    QString filterShown;
+    // Act on the dialog once it is open; whatever happens, it is closed again.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<QFileDialog *>(window); found && found->isVisible())
+                dialog = found;
+        if (!dialog)
+            return;
+        poll.stop();
+        filterShown = dialog->selectedNameFilter();
+        dialog->setDirectory(folder.path());
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        if (view) {
+            for (int wait = 0; wait < 100 && view->model()->rowCount(view->rootIndex()) < 2; ++wait)
+                QTest::qWait(20);
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        }
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("ricevuta"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll.start(20);
+    const QString chosen =
+        FilePicker::openFile(nullptr, QStringLiteral("Selezionare il file da allegare:"),
+                             QStringLiteral("Tutti i file (*.*)"));
+    QCOMPARE(filterShown, QStringLiteral("Tutti i file (*.*)"));
+    listed.sort();
+    QCOMPARE(listed, QStringList({QStringLiteral("lettera.txt"), QStringLiteral("ricevuta")}));
+    QCOMPARE(chosen, folder.filePath(QStringLiteral("ricevuta")));
+}
+
+QTEST_MAIN(TestFilePicker)
+#include "tst_filepicker.moc"
