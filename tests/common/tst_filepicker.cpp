@@ -15,8 +15,27 @@ class TestFilePicker : public QObject {
     Q_OBJECT
 
 private slots:
+    void patternsOfAnEntry_data();
+    void patternsOfAnEntry();
     void allFilesFilterListsEveryFile();
 };
+
+void TestFilePicker::patternsOfAnEntry_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("patterns");
+    QTest::newRow("semicolons") << "Immagine JPEG (*.jpg; *.jpeg)"
+                                << QStringList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")});
+    QTest::newRow("one pattern") << "Immagine Bitmap (*.bmp)"
+                                 << QStringList({QStringLiteral("*.bmp")});
+    QTest::newRow("all files") << "Tutti i file (*.*)" << QStringList({QStringLiteral("*")});
+    QTest::newRow("no parentheses") << "Tutti" << QStringList({QStringLiteral("*")});
+}
+
+void TestFilePicker::patternsOfAnEntry() {
+    QFETCH(QString, entry);
+    QFETCH(QStringList, patterns);
+    QCOMPARE(FilePicker::patternsOf(entry), patterns);
+}
 
 void TestFilePicker::allFilesFilterListsEveryFile() {
     QTemporaryDir folder;

@@ -7,11 +7,9 @@
 namespace PhotoDialogs {
 
 QString askOpenPath(QWidget *parent) {
-    // The file dialog takes its patterns from the last parentheses, split at blanks: the
-    // shown entry "(*.jpg; *.jpeg)" alone would match no ".jpg" file.
     return FilePicker::openFile(
         parent, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."),
-        QStringLiteral("Immagine JPEG (*.jpg; *.jpeg) (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
+        QStringLiteral("Immagine JPEG (*.jpg; *.jpeg);;Immagine Bitmap (*.bmp)"));
 }
 
 QString askSavePath(QWidget *parent) {
