@@ -11,6 +11,31 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+// Runs the action on the file dialog as soon as it is open.
+void whenOpen(std::function<void(QFileDialog *)> action) {
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                action(dialog);
+                return;
+            }
+        }
+    });
+    poll->start(20);
+}
+
+// Types the name as the user would and confirms.
+void accept(QFileDialog *dialog, const QString &name) {
+    if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        edit->setText(name);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+} // namespace
+
 class TestFilePicker : public QObject {
     Q_OBJECT
 
@@ -18,6 +43,7 @@ private slots:
     void patternsOfAnEntry_data();
     void patternsOfAnEntry();
     void allFilesFilterListsEveryFile();
+    void saveTakesTheFilterExtension();
 };
 
 void TestFilePicker::patternsOfAnEntry_data() {
@@ -45,16 +71,7 @@ void TestFilePicker::allFilesFilterListsEveryFile() {
     }
     QStringList listed;
     QString filterShown;
-    // Act on the dialog once it is open; whatever happens, it is closed again.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QFileDialog *dialog = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<QFileDialog *>(window); found && found->isVisible())
-                dialog = found;
-        if (!dialog)
-            return;
-        poll.stop();
+    whenOpen([&](QFileDialog *dialog) {
         filterShown = dialog->selectedNameFilter();
         dialog->setDirectory(folder.path());
         auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
@@ -64,11 +81,8 @@ void TestFilePicker::allFilesFilterListsEveryFile() {
             for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
                 listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
         }
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(QStringLiteral("ricevuta"));
-        QMetaObject::invokeMethod(dialog, "accept");
+        accept(dialog, QStringLiteral("ricevuta"));
     });
-    poll.start(20);
     const QString chosen =
         FilePicker::openFile(nullptr, QStringLiteral("Selezionare il file da allegare:"),
                              QStringLiteral("Tutti i file (*.*)"));
@@ -76,6 +90,21 @@ void TestFilePicker::allFilesFilterListsEveryFile() {
     listed.sort();
     QCOMPARE(listed, QStringList({QStringLiteral("lettera.txt"), QStringLiteral("ricevuta")}));
     QCOMPARE(chosen, folder.filePath(QStringLiteral("ricevuta")));
+}
+
+void TestFilePicker::saveTakesTheFilterExtension() {
+    QTemporaryDir folder;
+    QString suggested;
+    whenOpen([&](QFileDialog *dialog) {
+        suggested = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        dialog->setDirectory(folder.path());
+        accept(dialog, QStringLiteral("ritratto"));
+    });
+    const QString chosen =
+        FilePicker::saveFile(nullptr, QStringLiteral("Salva"), QStringLiteral("File Jpeg (*.jpg)"),
+                             QStringLiteral("Foto.jpg"));
+    QCOMPARE(suggested, QStringLiteral("Foto.jpg"));
+    QCOMPARE(chosen, folder.filePath(QStringLiteral("ritratto.jpg")));
 }
 
 QTEST_MAIN(TestFilePicker)

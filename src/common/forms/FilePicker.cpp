@@ -48,7 +48,19 @@ QString saveFile(QWidget *parent, const QString &title, const QString &filter,
                  const QString &suggestedName) {
     if (answer())
         return answer()(title, filter);
-    return QFileDialog::getSaveFileName(parent, title, suggestedName, filter);
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(suggestedName);
+    // A name typed without an extension takes the filter's, before the question about
+    // replacing an existing file is asked.
+    const QString first = patternsOf(dialog.selectedNameFilter()).constFirst();
+    if (first.startsWith(QLatin1String("*.")) && first != QLatin1String("*.*"))
+        dialog.setDefaultSuffix(first.mid(2));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 void setAnswer(Answer a) {
