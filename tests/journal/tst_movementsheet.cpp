@@ -155,6 +155,7 @@ private slots:
     void printsWhatTheMovementFormShows();
     void sheetReadsAsTextInThePdf();
     void annullaPrintsNothing();
+    void printerErrorKeepsTheWindowOpen();
 
 private:
     template <class T = QLineEdit> T *c(const char *name) {
@@ -433,6 +434,21 @@ void TestMovementSheet::annullaPrintsNothing() {
     QVERIFY(!dialog.isVisible());
     QVERIFY(printed.isEmpty());
     QCOMPARE(frmMovimenti->currentRecord(), before);
+}
+
+void TestMovementSheet::printerErrorKeepsTheWindowOpen() {
+    showMovementForm();
+    frmMovimenti->showRecord(stored(), 1);
+    MessageSpy messages;
+    ReportPrinter::setPrinterFails(true);
+    TfrmStampaMovimento dialog(frmMovimenti);
+    dialog.show();
+    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("btnStampa")), Qt::LeftButton);
+    ReportPrinter::setPrinterFails(false);
+    QCOMPARE(printed.size(), 1);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(TestMovementSheet)

@@ -154,6 +154,7 @@ private slots:
     void sheetReadsAsTextInThePdf_data();
     void sheetReadsAsTextInThePdf();
     void annullaPrintsNothing();
+    void printerErrorKeepsTheDialogOpen();
     void withoutTheMemberFormTheDefaultPortrait();
 
 private:
@@ -439,6 +440,20 @@ void TestMemberSheet::annullaPrintsNothing() {
     }
     QVERIFY(printed.isEmpty());
     QCOMPARE(frmAnagrafica->currentRecord(), before);
+}
+
+void TestMemberSheet::printerErrorKeepsTheDialogOpen() {
+    frmAnagrafica->showRecord(member(), 2);
+    MessageSpy messages;
+    ReportPrinter::setPrinterFails(true);
+    TfrmStampaAna dialog(frmAnagrafica);
+    dialog.show();
+    QTest::mouseClick(c<QPushButton>(&dialog, "btnStampa"), Qt::LeftButton);
+    ReportPrinter::setPrinterFails(false);
+    QCOMPARE(printed.size(), 1);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestMemberSheet::withoutTheMemberFormTheDefaultPortrait() {

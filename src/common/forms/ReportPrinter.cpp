@@ -1,5 +1,7 @@
 #include "common/forms/ReportPrinter.h"
 
+#include "common/forms/MessageBoxes.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +15,11 @@ namespace {
 ReportPrinter::Handler &handler() {
     static ReportPrinter::Handler h;
     return h;
+}
+
+bool &printerFails() {
+    static bool fails = false;
+    return fails;
 }
 
 QPageLayout layoutOf(const ReportPage &page) {
@@ -117,23 +124,31 @@ bool paint(const ReportDocument &document, QPagedPaintDevice &device, int fromPa
     return painter.end();
 }
 
-bool print(QWidget *parent, const ReportDocument &document) {
+Printing print(QWidget *parent, const ReportDocument &document) {
+    bool printed = true;
     if (handler()) {
         handler()(document, Output::Print);
-        return true;
+        printed = !printerFails();
+    } else {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setFullPage(true);
+        printer.setDocName(document.name);
+        if (!document.pages.isEmpty())
+            printer.setPageLayout(layoutOf(document.pages.first()));
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(1, int(document.pages.size()));
+        if (dialog.exec() != QDialog::Accepted)
+            return Printing::Cancelled;
+        printed = printer.printRange() == QPrinter::PageRange
+                      ? paint(document, printer, printer.fromPage(), printer.toPage())
+                      : paint(document, printer);
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setDocName(document.name);
-    if (!document.pages.isEmpty())
-        printer.setPageLayout(layoutOf(document.pages.first()));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, int(document.pages.size()));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (printer.printRange() == QPrinter::PageRange)
-        return paint(document, printer, printer.fromPage(), printer.toPage());
-    return paint(document, printer);
+    if (printed)
+        return Printing::Printed;
+    Messages::error(parent,
+                    QStringLiteral("Attenzione: si è verificato un errore durante la stampa "
+                                   "e il documento non è stato stampato."));
+    return Printing::Failed;
 }
 
 void preview(QWidget *parent, const ReportDocument &document) {
@@ -169,6 +184,11 @@ void setHandler(Handler h) {
 
 void resetHandler() {
     handler() = nullptr;
+    printerFails() = false;
+}
+
+void setPrinterFails(bool fails) {
+    printerFails() = fails;
 }
 
 } // namespace ReportPrinter

@@ -20,8 +20,10 @@ namespace ReportPrinter {
 bool paint(const ReportDocument &document, QPagedPaintDevice &device, int fromPage = 0,
            int toPage = 0);
 
-// The print dialog, then the document on the chosen printer. False when the user cancels.
-bool print(QWidget *parent, const ReportDocument &document);
+// The print dialog, then the document on the chosen printer. A printer that refuses the
+// document is reported to the user with an error box.
+enum class Printing { Printed, Cancelled, Failed };
+Printing print(QWidget *parent, const ReportDocument &document);
 // The modal print preview, from which the user can also print.
 void preview(QWidget *parent, const ReportDocument &document);
 // The document as a PDF file; false when the file cannot be written.
@@ -32,5 +34,7 @@ enum class Output { Print, Preview };
 using Handler = std::function<void(const ReportDocument &document, Output output)>;
 void setHandler(Handler handler);
 void resetHandler();
+// Tests only: the printer refuses every print handed to the handler.
+void setPrinterFails(bool fails);
 
 } // namespace ReportPrinter

@@ -33,8 +33,11 @@ void TfrmStampaMovimento::btnStampaClick() {
     // What the movement form's controls hold now, saved or not; the archive is not read.
     const TSchedaMovimento shown =
         frmMovimenti ? frmMovimenti->currentRecord() : TSchedaMovimento();
-    ReportPrinter::print(this, MovementSheet::build(shown, Clock::now()));
-    // Printed or cancelled in the print dialog, the window closes all the same.
+    // Printed or cancelled in the print dialog, the window closes; a printer error leaves it
+    // open.
+    if (ReportPrinter::print(this, MovementSheet::build(shown, Clock::now())) ==
+        ReportPrinter::Printing::Failed)
+        return;
     close();
 }
 

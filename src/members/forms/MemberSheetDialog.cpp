@@ -73,10 +73,13 @@ void MemberSheetDialog::btnStampaClick() {
     // What the member form's controls hold now, saved or not.
     const TSchedaSocio shown = frmAnagrafica ? frmAnagrafica->currentRecord() : TSchedaSocio();
     const ReportDocument sheet = MemberSheet::build(design, shown, logoImage, Clock::now());
-    if (output == Output::Print)
-        ReportPrinter::print(this, sheet);
-    else
+    if (output == Output::Print) {
+        // A printer error leaves the dialog open; a cancelled print dialog closes it.
+        if (ReportPrinter::print(this, sheet) == ReportPrinter::Printing::Failed)
+            return;
+    } else {
         ReportPrinter::preview(this, sheet);
+    }
     close();
 }
 
