@@ -15,6 +15,7 @@
 #include "common/forms/FieldRules.h"
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/Pictures.h"
+#include "common/forms/RecordDuplicate.h"
 #include "common/forms/RecordNavigator.h"
 #include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
@@ -435,12 +436,8 @@ void TfrmMovimenti::cmdUltimoClick() {
 }
 
 void TfrmMovimenti::cmdDuplicaClick() {
-    if (posizione().isEmpty()) {
-        Messages::warning(this, QStringLiteral("Attenzione: la duplicazione di una scheda può "
-                                               "avvenire soltanto dopo che questa è stata "
-                                               "inserita in archivio."));
+    if (!RecordDuplicate::allowed(this, posizione()))
         return;
-    }
     ui->chkSaldato->setChecked(false);
     ui->txtData->setText(FormatSettings::formatDate(Clock::today()));
     ui->txtDataSca->clear();
@@ -453,9 +450,7 @@ void TfrmMovimenti::cmdDuplicaClick() {
         return;
     }
     ui->txtCausale->setFocus();
-    Messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche "
-                                               "alla scheda corrente.\n\r\n\rAl termine premere "
-                                               "Salva per inserire la scheda in archivio."));
+    RecordDuplicate::ready(this);
 }
 
 void TfrmMovimenti::btnCentsClick() {

@@ -12,6 +12,7 @@
 #include "common/forms/FieldRules.h"
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/Pictures.h"
+#include "common/forms/RecordDuplicate.h"
 #include "common/forms/RecordNavigator.h"
 #include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
@@ -368,21 +369,15 @@ void TfrmAnagrafica::cmdUltimoClick() {
 }
 
 void TfrmAnagrafica::btnDuplicaClick() {
-    if (posizione().isEmpty()) {
-        Messages::warning(this, QStringLiteral("Attenzione: la duplicazione di una scheda può "
-                                               "avvenire soltanto dopo che questa è stata "
-                                               "inserita in archivio."));
+    if (!RecordDuplicate::allowed(this, posizione()))
         return;
-    }
     for (QLabel *label :
          {ui->lblFile01, ui->lblFile02, ui->lblFile03, ui->lblDesc01, ui->lblDesc02, ui->lblDesc03})
         label->clear();
     ui->lblPosizione->clear();
     setPhoto(defaultPhoto());
     ui->txtDipendente->setFocus();
-    Messages::information(this, QStringLiteral("E' ora possibile apportare le proprie modifiche "
-                                               "alla scheda corrente.\n\r\n\rAl termine premere "
-                                               "Salva per inserire la scheda in archivio."));
+    RecordDuplicate::ready(this);
 }
 
 void TfrmAnagrafica::btnSalvaClick() {
