@@ -1,7 +1,9 @@
 #include "budget/JournalReport.h"
 
 #include "common/Amounts.h"
+#include "common/ByteFilters.h"
 #include "common/Conversions.h"
+#include "common/Cp1252.h"
 #include "common/FixedRecordFile.h"
 #include "common/TextHelpers.h"
 #include "journal/JournalArchive.h"
@@ -38,10 +40,15 @@ QString reportLine(Side side, const QString &reason, const QString &date, const 
 
 Report load(const Parameters &parameters) {
     using Field = MovementField::Id;
-    const auto field = [](QByteArrayView bytes, Field id) {
-        return TSchedaMovimento::decodeField(bytes, id);
+    const auto spec = [](Field id) { return TSchedaMovimento::field(id); };
+    // Only the few short fields a test needs are decoded; the line is made from the bytes.
+    const auto stored = [&spec](QByteArrayView bytes, Field id) {
+        return Cp1252::decode(ListLines::trimmedField(bytes, spec(id)));
     };
     const bool filtered = filterOn(parameters.reason);
+    const QList<ByteFilters::Filter> reason =
+        filtered ? ByteFilters::prepare({{spec(MovementField::Causale), parameters.reason}})
+                 : QList<ByteFilters::Filter>();
     const std::optional<QDate> start = Conversions::StrToDate(TrimProgram(parameters.start));
     const std::optional<QDate> end = Conversions::StrToDate(TrimProgram(parameters.end));
 
@@ -50,13 +57,13 @@ Report load(const Parameters &parameters) {
         JournalArchive::forEach(parameters.archive, [&](int, const QByteArray &bytes) {
             // The reason is looked at first: a record of another reason is never read
             // further, so a damaged date in it does no harm.
-            if (filtered && !ContainsAZ(field(bytes, MovementField::Causale), parameters.reason))
+            if (filtered && !ByteFilters::matchesAll(bytes, reason))
                 return;
             // A period that is no pair of dates cannot select anything.
             if (!start || !end)
                 throw LoadingStopped();
             const std::optional<QDate> date =
-                Conversions::StrToDate(field(bytes, MovementField::Data));
+                Conversions::StrToDate(stored(bytes, MovementField::Data));
             if (!date) {
                 ++report.skipped;
                 return;
@@ -64,7 +71,7 @@ Report load(const Parameters &parameters) {
             if (*date < *start || *date > *end)
                 return;
 
-            const QString amount = field(bytes, MovementField::Totale);
+            const QString amount = stored(bytes, MovementField::Totale);
             const std::optional<qint64> cents = AmountToCents(amount);
             const QChar sign = amount.isEmpty() ? QChar() : amount.front();
             // The side comes from the sign; a movement with neither sign belongs to neither
@@ -81,11 +88,8 @@ Report load(const Parameters &parameters) {
                 return;
             }
             sum = added;
-            report.lines.append({reportLine(side, field(bytes, MovementField::Causale),
-                                            field(bytes, MovementField::Data),
-                                            field(bytes, MovementField::Pagatore),
-                                            field(bytes, MovementField::Beneficiario), amount),
-                                 0});
+            appendReportLine(report.lines.buffer(), side, bytes);
+            report.lines.endLine(0);
         });
     } catch (const ArchiveError &) {
         report.complete = false;
@@ -93,6 +97,20 @@ Report load(const Parameters &parameters) {
         report.complete = false;
     }
     return report;
+}
+
+void appendReportLine(QByteArray &out, Side side, QByteArrayView record) {
+    const auto spec = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
+    out.append(side == Side::Entry ? "ENTRATA  " : "USCITA   ");
+    ListLines::appendColumn(out, record, spec(MovementField::Causale), 40);
+    out.append("  Data: ");
+    ListLines::appendColumn(out, record, spec(MovementField::Data), 10);
+    out.append("  Da: ");
+    ListLines::appendColumn(out, record, spec(MovementField::Pagatore), 28);
+    out.append("  A: ");
+    ListLines::appendColumn(out, record, spec(MovementField::Beneficiario), 28);
+    out.append("  Importo: ");
+    ListLines::appendTrimmed(out, record, spec(MovementField::Totale));
 }
 
 bool filterOn(const QString &reason) {

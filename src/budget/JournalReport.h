@@ -2,6 +2,8 @@
 
 #include "common/ListLines.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,10 +34,13 @@ enum class Side { Entry, Exit };
 QString reportLine(Side side, const QString &reason, const QString &date, const QString &payer,
                    const QString &beneficiary, const QString &signedAmount);
 
+// The same line straight from a movement record's bytes, in Windows-1252, appended to out.
+void appendReportLine(QByteArray &out, Side side, QByteArrayView record);
+
 struct Report {
     // The listed movements in file order. The lines stand for no record, so a
     // double-click can load none.
-    QList<ListLine> lines;
+    LineList lines;
     // Sums of the listed entries (positive) and exits (negative), in cents.
     qint64 entries = 0;
     qint64 exits = 0;

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "common/RecordCodec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <iterator>
 
 // One row of a list window: the fixed-column text that the user sees and the number of the
 // archive record it was built from, so that a double-click loads exactly that record even
@@ -14,15 +22,88 @@ struct ListLine {
     bool operator==(const ListLine &other) const = default;
 };
 
+// The rows of a list window, held compactly: every line's Windows-1252 bytes in one shared
+// buffer beside its record number. A line's text is made only when it is shown, printed or
+// searched, so a list of a hundred thousand records costs about a hundred bytes a line.
+// Lines are built from record fields and plain ASCII, so their bytes always decode to the
+// text the user sees.
+class LineList {
+public:
+    LineList() = default;
+    // Lines given as texts; a character that Windows-1252 lacks is stored as '?'.
+    LineList(std::initializer_list<ListLine> lines);
+
+    qsizetype size() const { return m_records.size(); }
+    bool isEmpty() const { return m_records.isEmpty(); }
+    void clear();
+    void reserve(qsizetype lines, qsizetype bytes);
+
+    // Appending straight into the shared buffer: write the line's bytes at the end of
+    // buffer(), then end the line with its record number.
+    QByteArray &buffer() { return m_bytes; }
+    void endLine(int record);
+    void append(QByteArrayView bytes, int record);
+    void append(const ListLine &line);
+
+    QByteArrayView bytes(qsizetype i) const;
+    QString text(qsizetype i) const;
+    int record(qsizetype i) const { return m_records.at(i); }
+    ListLine at(qsizetype i) const { return {text(i), record(i)}; }
+    ListLine operator[](qsizetype i) const { return at(i); }
+    ListLine first() const { return at(0); }
+    ListLine last() const { return at(size() - 1); }
+
+    QStringList texts() const;
+    QList<ListLine> lines() const;
+    operator QList<ListLine>() const { return lines(); }
+
+    // Ascending by text, the letters A-Z compared without regard to case and every other
+    // character by its code. Stable: rows that compare equal keep their order, so equal
+    // lines stay in file order.
+    void sort();
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = ListLine;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = ListLine;
+
+        const_iterator(const LineList *list, qsizetype i) : list(list), i(i) {}
+        ListLine operator*() const { return list->at(i); }
+        const_iterator &operator++() {
+            ++i;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const = default;
+
+    private:
+        const LineList *list;
+        qsizetype i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    QByteArray m_bytes;
+    // Where each line ends in m_bytes; a line starts where the one before it ends.
+    QList<quint32> m_ends;
+    QList<int> m_records;
+};
+
 namespace ListLines {
 
-// Sorts rows ascending by text, the letters A-Z compared without regard to case and every
-// other character by its code. Stable: rows that compare equal keep their order, so equal
-// lines stay in file order.
-void sort(QList<ListLine> &lines);
+// Orders two lines' Windows-1252 bytes as their texts sort in a list: negative, zero or
+// positive.
+int compareBytes(QByteArrayView a, QByteArrayView b);
 
-// The texts alone, in the order given.
-QStringList texts(const QList<ListLine> &lines);
+// The parts of a line, straight from a record's bytes: one field trimmed (codes 32 and
+// below removed at both ends), then padded with blanks or cut to its width; or the whole
+// trimmed field, neither padded nor cut.
+QByteArrayView trimmedField(QByteArrayView record, FieldSpec field);
+void appendColumn(QByteArray &out, QByteArrayView record, FieldSpec field, int width);
+void appendTrimmed(QByteArray &out, QByteArrayView record, FieldSpec field);
 
 // One fixed-width column of a list line: the text trimmed, then padded with blanks on the
 // right or cut to its first width characters.

@@ -10,8 +10,10 @@ ListSelection selectLines(const ArchiveWalk &walk, const ListedRule &listed,
             const std::optional<bool> in = listed(bytes);
             if (!in)
                 ++selection.skipped;
-            else if (*in)
-                selection.lines.append({line(bytes), number});
+            else if (*in) {
+                line(selection.lines.buffer(), bytes);
+                selection.lines.endLine(number);
+            }
         });
     } catch (const ArchiveError &) {
         selection.complete = false;

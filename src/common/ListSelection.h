@@ -15,7 +15,7 @@
 // expired members, the pending payments), read from its archive in one pass.
 struct ListSelection {
     // The listed records as their lines with their record numbers, in file order.
-    QList<ListLine> lines;
+    LineList lines;
     // Records left out because a field that the rule needs could not be read.
     int skipped = 0;
     // False when the archive could not be opened or read to its end; the lines read
@@ -29,8 +29,8 @@ using ArchiveWalk =
     std::function<void(const std::function<void(int number, const QByteArray &bytes)> &)>;
 // Whether a record belongs to the list; no value when a field it needs cannot be read.
 using ListedRule = std::function<std::optional<bool>(QByteArrayView record)>;
-// The record's line as the window shows it.
-using LineBuilder = std::function<QString(QByteArrayView record)>;
+// Appends the record's line, as the window shows it, in Windows-1252 bytes.
+using LineBuilder = std::function<void(QByteArray &out, QByteArrayView record)>;
 
 // One record that cannot be read is skipped and the list goes on: one bad date must not
 // hide the records after it.

@@ -1,5 +1,6 @@
 #include "journal/JournalSearch.h"
 
+#include "common/ByteFilters.h"
 #include "common/FieldFilters.h"
 #include "journal/JournalArchive.h"
 #include "journal/RigaMovimento.h"
@@ -35,15 +36,19 @@ int filledCount(const Filters &filters) {
 }
 
 bool matches(QByteArrayView record, const Filters &filters) {
-    return FieldFilters::matchesAll(record, FieldFilters::filled(filters, filterSpecs()));
+    return ByteFilters::matchesAll(
+        record, ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs())));
 }
 
-QList<ListLine> search(const QString &archivePath, const Filters &filters) {
-    const QList<FieldFilters::Filter> filled = FieldFilters::filled(filters, filterSpecs());
-    QList<ListLine> lines;
+LineList search(const QString &archivePath, const Filters &filters) {
+    const QList<ByteFilters::Filter> filled =
+        ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs()));
+    LineList lines;
     JournalArchive::forEach(archivePath, [&](int number, const QByteArray &bytes) {
-        if (FieldFilters::matchesAll(bytes, filled))
-            lines.append({RigaMovimento(bytes), number});
+        if (ByteFilters::matchesAll(bytes, filled)) {
+            appendRigaMovimento(lines.buffer(), bytes);
+            lines.endLine(number);
+        }
     });
     return lines;
 }

@@ -32,6 +32,6 @@ bool matches(QByteArrayView record, const Filters &filters);
 // Every matching movement of the year archive at archivePath as its RigaMovimento line and
 // record number, in file order. A missing archive is created empty. Throws ArchiveError
 // when the archive cannot be opened or read.
-QList<ListLine> search(const QString &archivePath, const Filters &filters);
+LineList search(const QString &archivePath, const Filters &filters);
 
 } // namespace JournalSearch

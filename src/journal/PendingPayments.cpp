@@ -30,7 +30,7 @@ ListSelection select(const QString &archivePath, const QDate &today) {
     return selectLines(
         [&archivePath](const auto &visit) { JournalArchive::forEach(archivePath, visit); },
         [&today](QByteArrayView record) { return listed(record, today); },
-        [](QByteArrayView record) { return RigaMovimento(record); });
+        &appendRigaMovimento);
 }
 
 } // namespace PendingPayments

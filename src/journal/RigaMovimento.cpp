@@ -1,5 +1,6 @@
 #include "journal/RigaMovimento.h"
 
+#include "common/Cp1252.h"
 #include "common/ListLines.h"
 #include "common/TextHelpers.h"
 
@@ -31,10 +32,20 @@ QString RigaMovimento(const TSchedaMovimento &movimento) {
 }
 
 QString RigaMovimento(QByteArrayView record) {
-    const auto field = [record](MovementField::Id id) {
-        return TSchedaMovimento::decodeField(record, id);
-    };
-    return line(field(MovementField::Causale), field(MovementField::DataSca),
-                field(MovementField::Pagatore), field(MovementField::Beneficiario),
-                field(MovementField::Totale));
+    QByteArray bytes;
+    appendRigaMovimento(bytes, record);
+    return Cp1252::decode(bytes);
+}
+
+void appendRigaMovimento(QByteArray &out, QByteArrayView record) {
+    const auto field = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
+    ListLines::appendColumn(out, record, field(MovementField::Causale), 40);
+    out.append("  Scad. ");
+    ListLines::appendColumn(out, record, field(MovementField::DataSca), 10);
+    out.append("  Da: ");
+    ListLines::appendColumn(out, record, field(MovementField::Pagatore), 30);
+    out.append("  A: ");
+    ListLines::appendColumn(out, record, field(MovementField::Beneficiario), 30);
+    out.append("  Importo: ");
+    ListLines::appendTrimmed(out, record, field(MovementField::Totale));
 }

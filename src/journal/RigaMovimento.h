@@ -2,6 +2,7 @@
 
 #include "journal/MovementRecord.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -13,3 +14,5 @@
 QString RigaMovimento(const TSchedaMovimento &movimento);
 // The same line straight from a record's bytes, decoding only the five fields it shows.
 QString RigaMovimento(QByteArrayView record);
+// The same line's Windows-1252 bytes, appended to out straight from the record's bytes.
+void appendRigaMovimento(QByteArray &out, QByteArrayView record);

@@ -35,7 +35,7 @@ Selection select(Kind kind, const QDate &today) {
     return selectLines(
         [](const auto &visit) { MemberArchive::forEach(visit); },
         [kind, &today](QByteArrayView record) { return listed(kind, record, today); },
-        [](QByteArrayView record) { return RigaElencoRedo(record); });
+        &appendRigaElencoRedo);
 }
 
 } // namespace MemberDueLists

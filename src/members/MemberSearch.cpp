@@ -1,5 +1,6 @@
 #include "members/MemberSearch.h"
 
+#include "common/ByteFilters.h"
 #include "common/FieldFilters.h"
 #include "members/MemberArchive.h"
 #include "members/RigaElencoRedo.h"
@@ -39,15 +40,19 @@ int filledCount(const Filters &filters) {
 }
 
 bool matches(QByteArrayView record, const Filters &filters) {
-    return FieldFilters::matchesAll(record, FieldFilters::filled(filters, filterSpecs()));
+    return ByteFilters::matchesAll(
+        record, ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs())));
 }
 
-QList<ListLine> search(const Filters &filters) {
-    const QList<FieldFilters::Filter> filled = FieldFilters::filled(filters, filterSpecs());
-    QList<ListLine> lines;
+LineList search(const Filters &filters) {
+    const QList<ByteFilters::Filter> filled =
+        ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs()));
+    LineList lines;
     MemberArchive::forEach([&](int number, const QByteArray &bytes) {
-        if (FieldFilters::matchesAll(bytes, filled))
-            lines.append({RigaElencoRedo(bytes), number});
+        if (ByteFilters::matchesAll(bytes, filled)) {
+            appendRigaElencoRedo(lines.buffer(), bytes);
+            lines.endLine(number);
+        }
     });
     return lines;
 }

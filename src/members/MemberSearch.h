@@ -31,6 +31,6 @@ bool matches(QByteArrayView record, const Filters &filters);
 
 // Every matching member of the archive as its RigaElencoRedo line and record number, in
 // file order. Throws ArchiveError when the archive cannot be read.
-QList<ListLine> search(const Filters &filters);
+LineList search(const Filters &filters);
 
 } // namespace MemberSearch

@@ -1,5 +1,6 @@
 #include "members/RigaElencoRedo.h"
 
+#include "common/Cp1252.h"
 #include "common/ListLines.h"
 #include "common/TextHelpers.h"
 
@@ -30,10 +31,20 @@ QString RigaElencoRedo(const TSchedaSocio &socio) {
 }
 
 QString RigaElencoRedo(QByteArrayView record) {
-    const auto field = [record](MemberField::Id id) {
-        return TSchedaSocio::decodeField(record, id);
-    };
-    return line(field(MemberField::CognomeNome), field(MemberField::CodFisc),
-                field(MemberField::DataSca), field(MemberField::Recapito),
-                field(MemberField::Note));
+    QByteArray bytes;
+    appendRigaElencoRedo(bytes, record);
+    return Cp1252::decode(bytes);
+}
+
+void appendRigaElencoRedo(QByteArray &out, QByteArrayView record) {
+    const auto field = [](MemberField::Id id) { return TSchedaSocio::field(id); };
+    ListLines::appendColumn(out, record, field(MemberField::CognomeNome), 30);
+    out.append("  C.F. ");
+    ListLines::appendColumn(out, record, field(MemberField::CodFisc), 16);
+    out.append("  Scad. ");
+    ListLines::appendColumn(out, record, field(MemberField::DataSca), 10);
+    out.append("  Tel. ");
+    ListLines::appendColumn(out, record, field(MemberField::Recapito), 15);
+    out.append(" Note: ");
+    ListLines::appendTrimmed(out, record, field(MemberField::Note));
 }

@@ -2,6 +2,7 @@
 
 #include "members/MemberRecord.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -11,3 +12,5 @@
 QString RigaElencoRedo(const TSchedaSocio &socio);
 // The same line straight from a record's bytes, decoding only the five fields it shows.
 QString RigaElencoRedo(QByteArrayView record);
+// The same line's Windows-1252 bytes, appended to out straight from the record's bytes.
+void appendRigaElencoRedo(QByteArray &out, QByteArrayView record);

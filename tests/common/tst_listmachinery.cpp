@@ -4,8 +4,14 @@
 #include "common/Conversions.h"
 #include "common/FormatSettings.h"
 #include "common/ListLines.h"
+#include "common/ListLinesModel.h"
+#include "common/TextHelpers.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 class TestListMachinery : public QObject {
     Q_OBJECT
@@ -20,6 +26,10 @@ private slots:
     void lastKeysAreKeptPerKind();
 
     void sortFoldsAZAndKeepsEqualRowsInOrder();
+    void sortOrderOfHardCases_data();
+    void sortOrderOfHardCases();
+    void linesFromRecordBytes();
+    void linesModelMakesTextsOnDemand();
     void countText();
 
     void strToDate_data();
@@ -136,19 +146,109 @@ void TestListMachinery::lastKeysAreKeptPerKind() {
 }
 
 void TestListMachinery::sortFoldsAZAndKeepsEqualRowsInOrder() {
-    QList<ListLine> lines = {
+    LineList lines = {
         {QStringLiteral("rossi mario"), 1}, {QStringLiteral("Bianchi"), 2},
         {QStringLiteral("ROSSI MARIO"), 3}, {QStringLiteral("Àlberto"), 4},
         {QStringLiteral("rossi mario"), 5}, {QStringLiteral("bianchi"), 6},
         {QStringLiteral(" Zeta"), 7},       {QStringLiteral("Rossi Maria"), 8},
     };
-    ListLines::sort(lines);
+    lines.sort();
     QList<int> order;
     for (const ListLine &line : lines)
         order << line.record;
     // A blank sorts before letters and an accented capital after z; rows that differ only
     // in the case of A-Z keep their file order.
     QCOMPARE(order, QList<int>({7, 2, 6, 8, 1, 3, 5, 4}));
+}
+
+void TestListMachinery::sortOrderOfHardCases_data() {
+    QTest::addColumn<QStringList>("texts");
+
+    const QString prefix = QStringLiteral("Rossi Maria Grazia      C.F. RSSMRA80A01H501U");
+    QTest::newRow("letters beside the characters between Z and a")
+        << QStringList{"a_", "AZ", "a[", "A`", "az", "A{", "a@"};
+    QTest::newRow("a line before the longer lines it begins")
+        << QStringList{"abc", "ab", "abc ", "ab\t", "", "AB", "abc\u0001"};
+    QTest::newRow("the euro and the other high bytes by their characters")
+        << QStringList{"\u20AC", "\u00FF", "\u0152", "\u0178", "\u0161", "\u0081",
+                       "\u00A0", "~",      "\u0153", "\u2122", "\u017D", "\u00E0"};
+    QTest::newRow("accented capitals are not folded")
+        << QStringList{"\u00C0lberto", "\u00E0lberto", "Alberto", "alberto", "Berto", "\u00C8"};
+    QTest::newRow("long shared prefixes") << QStringList{prefix + "  Scad. 01/02/2026",
+                                                         prefix + "  Scad. 01/01/2026",
+                                                         prefix.toLower() + "  scad. 01/01/2026",
+                                                         prefix + "  Scad. 01/01/2026",
+                                                         prefix.left(16),
+                                                         prefix.left(17),
+                                                         prefix.left(15) + "Z",
+                                                         prefix.left(16).toUpper() + "a",
+                                                         prefix + "  Scad. 01/01/2026 "};
+}
+
+void TestListMachinery::sortOrderOfHardCases() {
+    QFETCH(QStringList, texts);
+    // The lists' order written plainly: a stable sort by the A-Z folded comparison.
+    QList<int> expected;
+    for (int i = 0; i < texts.size(); ++i)
+        expected << i + 1;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&texts](int a, int b) { return CompareAZ(texts[a - 1], texts[b - 1]) < 0; });
+
+    LineList lines;
+    for (int i = 0; i < texts.size(); ++i)
+        lines.append({texts[i], i + 1});
+    lines.sort();
+    QList<int> order;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        order << lines.record(i);
+        QCOMPARE(lines.text(i), texts[lines.record(i) - 1]);
+    }
+    QCOMPARE(order, expected);
+}
+
+void TestListMachinery::linesFromRecordBytes() {
+    // A record of one field of width 10 at offset 2, with blanks, a control character and a
+    // length byte beyond the width.
+    QByteArray record(16, 'x');
+    const FieldSpec field{2, 10};
+    record[2] = 4;
+    record.replace(3, 4, "\t Ab");
+    QCOMPARE(ListLines::trimmedField(record, field), QByteArrayView("Ab"));
+
+    QByteArray out;
+    ListLines::appendColumn(out, record, field, 5);
+    ListLines::appendTrimmed(out, record, field);
+    QCOMPARE(out, QByteArray("Ab   Ab"));
+
+    record[2] = char(200);
+    out.clear();
+    ListLines::appendColumn(out, record, field, 8);
+    QCOMPARE(out, QByteArray("Abxxxxxx"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListLines::trimmedField(record.left(12), field));
+}
+
+void TestListMachinery::linesModelMakesTextsOnDemand() {
+    ListLinesModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.reset({{QStringLiteral("Caff\u00E8 \u20AC 3"), 7}, {QStringLiteral("Bianchi"), 2}});
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("Caff\u00E8 \u20AC 3"));
+    QCOMPARE(model.data(model.index(1)).toString(), QStringLiteral("Bianchi"));
+    QCOMPARE(model.lines().record(0), 7);
+    QVERIFY(!model.data(model.index(0), Qt::SizeHintRole).isValid());
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setRowSize(QSize(1600, 16));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(model.data(model.index(1), Qt::SizeHintRole).toSize(), QSize(1600, 16));
+
+    model.reset({});
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.data(model.index(0)).isValid());
 }
 
 void TestListMachinery::countText() {

@@ -2,7 +2,7 @@
 
 #include "common/forms/MessageBoxes.h"
 
-#include <QAbstractListModel>
+#include "common/ListLinesModel.h"
 #include <QFontMetrics>
 #include <QMouseEvent>
 
@@ -10,44 +10,8 @@ namespace {
 constexpr int WideRow = 1600;
 } // namespace
 
-class LinesModel : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : int(lines.size());
-    }
-
-    QVariant data(const QModelIndex &index, int role) const override {
-        if (!index.isValid() || index.row() >= lines.size())
-            return {};
-        if (role == Qt::DisplayRole)
-            return lines[index.row()].text;
-        if (role == Qt::SizeHintRole && rowSize.isValid())
-            return rowSize;
-        return {};
-    }
-
-    void reset(QList<ListLine> replacement) {
-        beginResetModel();
-        lines = std::move(replacement);
-        rowSize = QSize();
-        endResetModel();
-    }
-
-    void widen(const QSize &size) {
-        rowSize = size;
-        if (!lines.isEmpty())
-            emit dataChanged(index(0), index(int(lines.size()) - 1), {Qt::SizeHintRole});
-        emit layoutChanged();
-    }
-
-    QList<ListLine> lines;
-    QSize rowSize;
-};
-
 ListLinesView::ListLinesView(QWidget *parent)
-    : QListView(parent), linesModel(new LinesModel(this)) {
+    : QListView(parent), linesModel(new ListLinesModel(this)) {
     setModel(linesModel);
     QFont rows(QStringLiteral("Courier New"));
     rows.setStyleHint(QFont::TypeWriter);
@@ -71,9 +35,9 @@ void ListLinesView::setSorted(bool sortedRows) {
     sorted = sortedRows;
 }
 
-void ListLinesView::setLines(QList<ListLine> lines) {
+void ListLinesView::setLines(LineList lines) {
     if (sorted)
-        ListLines::sort(lines);
+        lines.sort();
     linesModel->reset(std::move(lines));
 }
 
@@ -82,15 +46,15 @@ void ListLinesView::clearLines() {
 }
 
 qsizetype ListLinesView::rowCount() const {
-    return linesModel->lines.size();
+    return linesModel->lines().size();
 }
 
-const ListLine &ListLinesView::line(qsizetype row) const {
-    return linesModel->lines.at(row);
+ListLine ListLinesView::line(qsizetype row) const {
+    return linesModel->lines().at(row);
 }
 
 QStringList ListLinesView::texts() const {
-    return ListLines::texts(linesModel->lines);
+    return linesModel->lines().texts();
 }
 
 int ListLinesView::selectedRow() const {
@@ -99,7 +63,7 @@ int ListLinesView::selectedRow() const {
 }
 
 void ListLinesView::selectRow(int row) {
-    if (row < 0 || row >= linesModel->lines.size()) {
+    if (row < 0 || row >= linesModel->lines().size()) {
         selectionModel()->clearSelection();
         return;
     }
@@ -110,20 +74,28 @@ void ListLinesView::selectRow(int row) {
 
 int ListLinesView::selectedRecord() const {
     const int row = selectedRow();
-    return row < 0 ? 0 : linesModel->lines[row].record;
+    return row < 0 ? 0 : linesModel->lines().record(row);
 }
 
 void ListLinesView::widenRows() {
     const int height = QFontMetrics(font()).height() + 2;
-    linesModel->widen(QSize(WideRow, height));
+    linesModel->setRowSize(QSize(WideRow, height));
+    // Rows of one size are measured once: lay them out again at their new width.
+    scheduleDelayedItemsLayout();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void ListLinesView::findNext(const QString &typedKey, QString &lastKey) {
-    const auto &lines = linesModel->lines;
+    const LineList &lines = linesModel->lines();
+    // Each row's text is made as the walk reaches it and lives until the next row's.
+    QString rowText;
     const FindResult result = CercaSuccessivo(
-        lines.size(), [&lines](qsizetype row) { return QStringView(lines[row].text); },
+        lines.size(),
+        [&lines, &rowText](qsizetype row) {
+            rowText = lines.text(row);
+            return QStringView(rowText);
+        },
         selectedRow(), typedKey, lastKey);
     if (!result.applicable) {
         Messages::plain(this, QStringLiteral("Ricerca non applicabile: la lista non contiene "

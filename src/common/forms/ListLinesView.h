@@ -5,11 +5,12 @@
 
 #include <QListView>
 
-class LinesModel;
+class ListLinesModel;
 
 // The result list of the list windows: one monospaced row per record ("Courier New",
 // 12 pixels, black), single selection, and no row selected after a fill. The rows are held
-// in a model of their own, so that a list of a hundred thousand rows fills in one step.
+// compactly in a model of their own, which makes each row's text only when the view paints
+// it, so that a list of a hundred thousand rows fills in one step.
 class ListLinesView : public QListView {
     Q_OBJECT
 public:
@@ -22,11 +23,11 @@ public:
     bool isSorted() const { return sorted; }
 
     // Replaces the rows in one step; the selection is emptied.
-    void setLines(QList<ListLine> lines);
+    void setLines(LineList lines);
     void clearLines();
 
     qsizetype rowCount() const;
-    const ListLine &line(qsizetype row) const;
+    ListLine line(qsizetype row) const;
     // The rows' texts from the first to the last as the list shows them.
     QStringList texts() const;
 
@@ -53,6 +54,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    LinesModel *linesModel;
+    ListLinesModel *linesModel;
     bool sorted = true;
 };

@@ -37,7 +37,7 @@ void ResultPanel::resetFind() {
     ui->txtTrova->clear();
 }
 
-void ResultPanel::showLines(QList<ListLine> lines) {
+void ResultPanel::showLines(LineList lines) {
     ui->lstRecords->setLines(std::move(lines));
     ui->lstRecords->widenRows();
     if (showsCount)

@@ -30,7 +30,7 @@ public:
     // What the window does each time it is shown: a fresh find key and an empty edit.
     void resetFind();
     // The rows of a freshly built list, sorted and inserted in one step, widened, counted.
-    void showLines(QList<ListLine> lines);
+    void showLines(LineList lines);
     // What the window does when it closes.
     void clearLines();
 

@@ -58,7 +58,7 @@ void SearchWindow::btnCercaClick() {
     const QStringList typed = typedFilters();
     panel.lblConta->setText(
         QString::number(FieldFilters::filledCount({typed.constData(), size_t(typed.size())})));
-    QList<ListLine> lines;
+    LineList lines;
     try {
         lines = searchLines();
     } catch (const std::exception &) {

@@ -47,7 +47,7 @@ protected:
 
     // The lines of every matching record, in file order; throws when the archive cannot
     // be read.
-    virtual QList<ListLine> searchLines() = 0;
+    virtual LineList searchLines() = 0;
 
     void FormShow() override;
     void FormClose() override;

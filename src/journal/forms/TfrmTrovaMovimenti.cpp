@@ -48,7 +48,7 @@ JournalSearch::Filters TfrmTrovaMovimenti::filters() const {
             ui->txtNote->text()};
 }
 
-QList<ListLine> TfrmTrovaMovimenti::searchLines() {
+LineList TfrmTrovaMovimenti::searchLines() {
     return JournalSearch::search(MovementFormLink::archivePath(), filters());
 }
 

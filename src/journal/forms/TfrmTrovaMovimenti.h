@@ -26,7 +26,7 @@ public:
     JournalSearch::Filters filters() const;
 
 protected:
-    QList<ListLine> searchLines() override;
+    LineList searchLines() override;
     void loadRecord(int number) override;
 
 private:

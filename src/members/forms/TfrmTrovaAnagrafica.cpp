@@ -43,7 +43,7 @@ MemberSearch::Filters TfrmTrovaAnagrafica::filters() const {
             ui->txtNote->text()};
 }
 
-QList<ListLine> TfrmTrovaAnagrafica::searchLines() {
+LineList TfrmTrovaAnagrafica::searchLines() {
     return MemberSearch::search(filters());
 }
 

@@ -25,7 +25,7 @@ public:
     MemberSearch::Filters filters() const;
 
 protected:
-    QList<ListLine> searchLines() override;
+    LineList searchLines() override;
     void loadRecord(int number) override;
 
 private:
