@@ -4,6 +4,7 @@
 #include "common/ByteFilters.h"
 #include "common/Conversions.h"
 #include "common/Cp1252.h"
+#include "common/FieldScan.h"
 #include "common/FixedRecordFile.h"
 #include "common/TextHelpers.h"
 #include "journal/JournalArchive.h"
@@ -52,6 +53,7 @@ Report load(const Parameters &parameters) {
     const std::optional<QDate> start = Conversions::StrToDate(TrimProgram(parameters.start));
     const std::optional<QDate> end = Conversions::StrToDate(TrimProgram(parameters.end));
 
+    FieldScan::Dates dates;
     Report report;
     try {
         JournalArchive::forEach(parameters.archive, [&](int, const QByteArray &bytes) {
@@ -63,7 +65,7 @@ Report load(const Parameters &parameters) {
             if (!start || !end)
                 throw LoadingStopped();
             const std::optional<QDate> date =
-                Conversions::StrToDate(stored(bytes, MovementField::Data));
+                dates.date(bytes, spec(MovementField::Data), FieldScan::Dates::Text::Trimmed);
             if (!date) {
                 ++report.skipped;
                 return;
@@ -101,16 +103,21 @@ Report load(const Parameters &parameters) {
 
 void appendReportLine(QByteArray &out, Side side, QByteArrayView record) {
     const auto spec = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
-    out.append(side == Side::Entry ? "ENTRATA  " : "USCITA   ");
-    ListLines::appendColumn(out, record, spec(MovementField::Causale), 40);
-    out.append("  Data: ");
-    ListLines::appendColumn(out, record, spec(MovementField::Data), 10);
-    out.append("  Da: ");
-    ListLines::appendColumn(out, record, spec(MovementField::Pagatore), 28);
-    out.append("  A: ");
-    ListLines::appendColumn(out, record, spec(MovementField::Beneficiario), 28);
-    out.append("  Importo: ");
-    ListLines::appendTrimmed(out, record, spec(MovementField::Totale));
+    ListLines::LineWriter line;
+    if (side == Side::Entry)
+        line.text("ENTRATA  ");
+    else
+        line.text("USCITA   ");
+    line.column(record, spec(MovementField::Causale), 40);
+    line.text("  Data: ");
+    line.column(record, spec(MovementField::Data), 10);
+    line.text("  Da: ");
+    line.column(record, spec(MovementField::Pagatore), 28);
+    line.text("  A: ");
+    line.column(record, spec(MovementField::Beneficiario), 28);
+    line.text("  Importo: ");
+    line.trimmed(record, spec(MovementField::Totale));
+    out.append(line.line());
 }
 
 bool filterOn(const QString &reason) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -36,14 +37,6 @@ const std::array<quint8, 256> Ranks = buildRanks();
 inline quint8 rankAt(QByteArrayView bytes, qsizetype i) {
     return i < bytes.size() ? Ranks[static_cast<unsigned char>(bytes[i])] : 0;
 }
-
-// The first sixteen ranked bytes of a line as two numbers that compare as the bytes do:
-// most pairs of lines are ordered by these alone.
-struct SortKey {
-    quint64 head = 0;
-    quint64 next = 0;
-    quint32 line = 0;
-};
 
 quint64 packRanks(QByteArrayView bytes, qsizetype from) {
     quint64 packed = 0;
@@ -130,25 +123,46 @@ QList<ListLine> LineList::lines() const {
 void LineList::sort() {
     const qsizetype n = size();
     std::vector<SortKey> keys(static_cast<size_t>(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        const QByteArrayView line = bytes(i);
-        keys[size_t(i)] = {packRanks(line, 0), packRanks(line, 8), quint32(i)};
-    }
-    // Equal lines are ordered by their place in the list, which makes the sort stable.
-    std::sort(keys.begin(), keys.end(), [this](const SortKey &a, const SortKey &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.next != b.next)
-            return a.next < b.next;
-        const int rest = compareFrom(bytes(a.line), bytes(b.line), 16);
-        return rest != 0 ? rest < 0 : a.line < b.line;
-    });
+    for (qsizetype i = 0; i < n; ++i)
+        keys[size_t(i)].line = quint32(i);
+    sortFrom(keys.data(), keys.data() + n, 0);
 
     LineList sorted;
     sorted.reserve(n, m_bytes.size());
     for (const SortKey &key : keys)
         sorted.append(bytes(key.line), m_records.at(key.line));
     *this = std::move(sorted);
+}
+
+// Orders lines whose first depth bytes are all alike by their next sixteen bytes, then each
+// run that ties on those by the sixteen after, and so on: every comparison is one of two
+// numbers, however long the prefixes the lines share. Equal lines are ordered by their
+// place in the list, which makes the sort stable.
+void LineList::sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const {
+    bool longer = false;
+    for (SortKey *key = begin; key != end; ++key) {
+        const QByteArrayView line = bytes(key->line);
+        key->head = packRanks(line, depth);
+        key->next = packRanks(line, depth + 8);
+        longer = longer || line.size() > depth + 16;
+    }
+    std::sort(begin, end, [](const SortKey &a, const SortKey &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
+        return a.line < b.line;
+    });
+    if (!longer)
+        return;
+    for (SortKey *run = begin; run != end;) {
+        SortKey *after = run + 1;
+        while (after != end && after->head == run->head && after->next == run->next)
+            ++after;
+        if (after - run > 1)
+            sortFrom(run, after, depth + 16);
+        run = after;
+    }
 }
 
 namespace ListLines {
@@ -170,18 +184,24 @@ QByteArrayView trimmedField(QByteArrayView record, FieldSpec field) {
     return record.sliced(begin, end - begin);
 }
 
-void appendColumn(QByteArray &out, QByteArrayView record, FieldSpec field, int width) {
-    const QByteArrayView text = trimmedField(record, field);
-    if (text.size() >= width) {
-        out.append(text.first(width));
-    } else {
-        out.append(text);
-        out.append(width - text.size(), ' ');
-    }
+void LineWriter::put(const char *bytes, qsizetype count) {
+    count = std::min(count, Capacity - length);
+    std::memcpy(buffer + length, bytes, size_t(count));
+    length += count;
 }
 
-void appendTrimmed(QByteArray &out, QByteArrayView record, FieldSpec field) {
-    out.append(trimmedField(record, field));
+void LineWriter::column(QByteArrayView record, FieldSpec field, int width) {
+    const QByteArrayView text = trimmedField(record, field);
+    const qsizetype shown = std::min<qsizetype>(text.size(), width);
+    put(text.data(), shown);
+    const qsizetype blanks = std::min(width - shown, Capacity - length);
+    std::memset(buffer + length, ' ', size_t(blanks));
+    length += blanks;
+}
+
+void LineWriter::trimmed(QByteArrayView record, FieldSpec field) {
+    const QByteArrayView text = trimmedField(record, field);
+    put(text.data(), text.size());
 }
 
 QString column(QStringView text, int width) {

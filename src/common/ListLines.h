@@ -86,6 +86,15 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
+    // Sixteen ranked bytes of a line, from some depth on, as two numbers that compare as
+    // the bytes do.
+    struct SortKey {
+        quint64 head = 0;
+        quint64 next = 0;
+        quint32 line = 0;
+    };
+    void sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const;
+
     QByteArray m_bytes;
     // Where each line ends in m_bytes; a line starts where the one before it ends.
     QList<quint32> m_ends;
@@ -98,12 +107,30 @@ namespace ListLines {
 // positive.
 int compareBytes(QByteArrayView a, QByteArrayView b);
 
-// The parts of a line, straight from a record's bytes: one field trimmed (codes 32 and
-// below removed at both ends), then padded with blanks or cut to its width; or the whole
-// trimmed field, neither padded nor cut.
+// A field's stored bytes with codes 32 and below removed at both ends; a length byte above
+// the width reads as the width.
 QByteArrayView trimmedField(QByteArrayView record, FieldSpec field);
-void appendColumn(QByteArray &out, QByteArrayView record, FieldSpec field, int width);
-void appendTrimmed(QByteArray &out, QByteArrayView record, FieldSpec field);
+
+// One line put together straight from a record's bytes, piece by piece, in a buffer of its
+// own, then handed to the list in one append.
+class LineWriter {
+public:
+    template <qsizetype N> void text(const char (&literal)[N]) { put(literal, N - 1); }
+    // The trimmed field, padded with blanks or cut to its width.
+    void column(QByteArrayView record, FieldSpec field, int width);
+    // The whole trimmed field, neither padded nor cut.
+    void trimmed(QByteArrayView record, FieldSpec field);
+
+    QByteArrayView line() const { return QByteArrayView(buffer, length); }
+
+private:
+    void put(const char *bytes, qsizetype count);
+
+    // Longer than any line: the widest is a member's, 100 characters and notes of 250.
+    static constexpr qsizetype Capacity = 1024;
+    char buffer[Capacity];
+    qsizetype length = 0;
+};
 
 // One fixed-width column of a list line: the text trimmed, then padded with blanks on the
 // right or cut to its first width characters.

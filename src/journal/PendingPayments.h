@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FieldScan.h"
 #include "common/ListSelection.h"
 
 #include <QByteArrayView>
@@ -15,6 +16,8 @@ namespace PendingPayments {
 // Whether the movement is listed on that day; no value when its due date or its warning
 // days (both read as stored, not trimmed) do not convert, settled or not.
 std::optional<bool> listed(QByteArrayView record, const QDate &today);
+// The same, converting the due date through the dates of a whole scan.
+std::optional<bool> listed(QByteArrayView record, const QDate &today, FieldScan::Dates &dates);
 
 // Reads the year archive at archivePath once (a missing archive is created empty). A
 // movement whose due date or warning days cannot be read is skipped and counted.

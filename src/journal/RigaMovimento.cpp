@@ -38,14 +38,16 @@ QString RigaMovimento(QByteArrayView record) {
 }
 
 void appendRigaMovimento(QByteArray &out, QByteArrayView record) {
+    ListLines::LineWriter line;
     const auto field = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
-    ListLines::appendColumn(out, record, field(MovementField::Causale), 40);
-    out.append("  Scad. ");
-    ListLines::appendColumn(out, record, field(MovementField::DataSca), 10);
-    out.append("  Da: ");
-    ListLines::appendColumn(out, record, field(MovementField::Pagatore), 30);
-    out.append("  A: ");
-    ListLines::appendColumn(out, record, field(MovementField::Beneficiario), 30);
-    out.append("  Importo: ");
-    ListLines::appendTrimmed(out, record, field(MovementField::Totale));
+    line.column(record, field(MovementField::Causale), 40);
+    line.text("  Scad. ");
+    line.column(record, field(MovementField::DataSca), 10);
+    line.text("  Da: ");
+    line.column(record, field(MovementField::Pagatore), 30);
+    line.text("  A: ");
+    line.column(record, field(MovementField::Beneficiario), 30);
+    line.text("  Importo: ");
+    line.trimmed(record, field(MovementField::Totale));
+    out.append(line.line());
 }

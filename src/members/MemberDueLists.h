@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FieldScan.h"
 #include "common/ListSelection.h"
 
 #include <QByteArrayView>
@@ -22,6 +23,9 @@ bool isExpired(const QDate &expiry, const QDate &today);
 // Whether the record belongs to the list on that day; no value when a field that the list
 // needs (the expiry, and for the due list the warning days) cannot be read.
 std::optional<bool> listed(Kind kind, QByteArrayView record, const QDate &today);
+// The same, converting the expiry through the dates of a whole scan.
+std::optional<bool> listed(Kind kind, QByteArrayView record, const QDate &today,
+                           FieldScan::Dates &dates);
 
 // The listed members as RigaElencoRedo lines with their record numbers, in file order;
 // a member whose expiry or warning days cannot be read is skipped.

@@ -37,14 +37,16 @@ QString RigaElencoRedo(QByteArrayView record) {
 }
 
 void appendRigaElencoRedo(QByteArray &out, QByteArrayView record) {
+    ListLines::LineWriter line;
     const auto field = [](MemberField::Id id) { return TSchedaSocio::field(id); };
-    ListLines::appendColumn(out, record, field(MemberField::CognomeNome), 30);
-    out.append("  C.F. ");
-    ListLines::appendColumn(out, record, field(MemberField::CodFisc), 16);
-    out.append("  Scad. ");
-    ListLines::appendColumn(out, record, field(MemberField::DataSca), 10);
-    out.append("  Tel. ");
-    ListLines::appendColumn(out, record, field(MemberField::Recapito), 15);
-    out.append(" Note: ");
-    ListLines::appendTrimmed(out, record, field(MemberField::Note));
+    line.column(record, field(MemberField::CognomeNome), 30);
+    line.text("  C.F. ");
+    line.column(record, field(MemberField::CodFisc), 16);
+    line.text("  Scad. ");
+    line.column(record, field(MemberField::DataSca), 10);
+    line.text("  Tel. ");
+    line.column(record, field(MemberField::Recapito), 15);
+    line.text(" Note: ");
+    line.trimmed(record, field(MemberField::Note));
+    out.append(line.line());
 }

@@ -215,15 +215,17 @@ void TestListMachinery::linesFromRecordBytes() {
     record.replace(3, 4, "\t Ab");
     QCOMPARE(ListLines::trimmedField(record, field), QByteArrayView("Ab"));
 
-    QByteArray out;
-    ListLines::appendColumn(out, record, field, 5);
-    ListLines::appendTrimmed(out, record, field);
-    QCOMPARE(out, QByteArray("Ab   Ab"));
+    ListLines::LineWriter line;
+    line.column(record, field, 5);
+    line.text("|");
+    line.trimmed(record, field);
+    QCOMPARE(line.line(), QByteArrayView("Ab   |Ab"));
 
     record[2] = char(200);
-    out.clear();
-    ListLines::appendColumn(out, record, field, 8);
-    QCOMPARE(out, QByteArray("Abxxxxxx"));
+    ListLines::LineWriter wide;
+    wide.column(record, field, 8);
+    wide.column(record, field, 12);
+    QCOMPARE(wide.line(), QByteArrayView("AbxxxxxxAbxxxxxx    "));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListLines::trimmedField(record.left(12), field));
 }
 
