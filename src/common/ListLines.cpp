@@ -40,6 +40,12 @@ inline quint8 rankAt(QByteArrayView bytes, qsizetype i) {
 
 quint64 packRanks(QByteArrayView bytes, qsizetype from) {
     quint64 packed = 0;
+    if (from + 8 <= bytes.size()) {
+        const auto *at = reinterpret_cast<const unsigned char *>(bytes.data()) + from;
+        for (int i = 0; i < 8; ++i)
+            packed = (packed << 8) | Ranks[at[i]];
+        return packed;
+    }
     for (qsizetype i = from; i < from + 8; ++i)
         packed = (packed << 8) | rankAt(bytes, i);
     return packed;
