@@ -1,5 +1,6 @@
 // The list windows' plain machinery: find-next, the order of the rows, the count text and
 // the conversions the lists read dates and day counts with.
+#include "common/ByteFilters.h"
 #include "common/CercaSuccessivo.h"
 #include "common/Conversions.h"
 #include "common/FormatSettings.h"
@@ -29,6 +30,8 @@ private slots:
     void sortOrderOfHardCases_data();
     void sortOrderOfHardCases();
     void linesFromRecordBytes();
+    void byteFiltersMatchAsTheTexts_data();
+    void byteFiltersMatchAsTheTexts();
     void linesModelMakesTextsOnDemand();
     void countText();
 
@@ -227,6 +230,39 @@ void TestListMachinery::linesFromRecordBytes() {
     wide.column(record, field, 12);
     QCOMPARE(wide.line(), QByteArrayView("AbxxxxxxAbxxxxxx    "));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListLines::trimmedField(record.left(12), field));
+}
+
+void TestListMachinery::byteFiltersMatchAsTheTexts_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("A-Z folded both ways") << "Rossi MARIO"
+                                          << "mArIo" << true;
+    QTest::newRow("accented capital not folded") << "CAFF\u00C8"
+                                                 << "caff\u00E8" << false;
+    QTest::newRow("euro sign") << "quota 25 \u20AC"
+                               << "5 \u20AC" << true;
+    QTest::newRow("blank before the word at the start") << "Rossi"
+                                                        << " rossi" << false;
+    QTest::newRow("a character the code page lacks never matches its '?'") << "a?b"
+                                                                           << "\u0142" << false;
+    QTest::newRow("key longer than the field") << "ab"
+                                               << "abc" << false;
+    QTest::newRow("key at the very end") << "via Roma"
+                                         << "ROMA" << true;
+}
+
+void TestListMachinery::byteFiltersMatchAsTheTexts() {
+    QFETCH(QString, stored);
+    QFETCH(QString, key);
+    QFETCH(bool, matches);
+    QByteArray record(40, '\0');
+    const FieldSpec field{3, 20};
+    RecordCodec::writeField(record, field, stored);
+    const QList<FieldFilters::Filter> filters{{field, key}};
+    QCOMPARE(FieldFilters::matchesAll(record, filters), matches);
+    QCOMPARE(ByteFilters::matchesAll(record, ByteFilters::prepare(filters)), matches);
 }
 
 void TestListMachinery::linesModelMakesTextsOnDemand() {
