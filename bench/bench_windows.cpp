@@ -4,7 +4,7 @@
 // Each operation runs in several pairs with a plain sequential read of the same file just
 // before it; the medians of both and of the pairs' ratios are printed.
 //
-//   QT_QPA_PLATFORM=offscreen tarvello_bench [records] [pairs]   (default 100000 and 5)
+//   tarvello_bench [records] [pairs] [operation]   (default 100000, 5 and every operation)
 
 #include "app/forms/Startup.h"
 #include "budget/forms/TfrmMenuZiziduze.h"
@@ -182,11 +182,18 @@ double median(std::vector<double> values) {
 }
 
 int pairs = 5;
+// Only the operations whose names hold this text, when given.
+QString only;
+// The lines a list shows after the operation; -1 where there is no list.
+int rows = -1;
 
 // The operation runs pairs times, each time just after a plain read of its archive.
 void measure(const char *operation, const QString &archive, const std::function<void()> &work,
              double goal) {
+    if (!only.isEmpty() && !QString::fromUtf8(operation).contains(only))
+        return;
     std::vector<double> reads, times, ratios;
+    rows = -1;
     for (int i = 0; i < pairs; ++i) {
         const double read = plainRead(archive);
         const double time = millis(work);
@@ -194,8 +201,9 @@ void measure(const char *operation, const QString &archive, const std::function<
         times.push_back(time);
         ratios.push_back(time / read);
     }
-    std::printf("| %-44s | %8.1f | %8.1f | %6.2f | %s %.0f |\n", operation, median(times),
-                median(reads), median(ratios), "<=", goal);
+    const QString lines = rows < 0 ? QString() : QString::number(rows);
+    std::printf("| %-34s | %7s | %8.1f | %8.1f | %6.2f | <= %.0f |\n", operation, qPrintable(lines),
+                median(times), median(reads), median(ratios), goal);
     std::fflush(stdout);
 }
 
@@ -224,6 +232,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     pairs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
+    only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     QTemporaryDir folder;
     ProgramFolder::setOverride(folder.path());
     Startup::prepareApplication(app);
@@ -241,10 +250,10 @@ int main(int argc, char *argv[]) {
     std::printf("%d members (%lld bytes), %d movements of 2026 (%lld bytes), %d pairs\n\n", count,
                 static_cast<long long>(QFile(members).size()), count,
                 static_cast<long long>(QFile(journal).size()), pairs);
-    std::printf("| %-44s | %8s | %8s | %6s | goal |\n", "operation", "ms", "read ms", "ratio");
-    std::printf("|---|---:|---:|---:|---|\n");
+    std::printf("| %-34s | %7s | %8s | %8s | %6s | goal |\n", "operation", "lines", "ms", "read ms",
+                "ratio");
+    std::printf("|---|---:|---:|---:|---:|---|\n");
 
-    int rows = 0;
     const auto memberSearch = [&](const QString &name) {
         TfrmTrovaAnagrafica window(nullptr);
         window.show();
@@ -256,10 +265,8 @@ int main(int argc, char *argv[]) {
     measure(
         "member search, a name filter", members, [&] { memberSearch(QStringLiteral("caruso")); },
         3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
     measure(
         "member search, no filter", members, [&] { memberSearch(QString()); }, 3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
     measure(
         "due members", members,
         [&] {
@@ -269,7 +276,6 @@ int main(int argc, char *argv[]) {
             rows = rowsOf(&window);
         },
         3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
     measure(
         "expired members", members,
         [&] {
@@ -279,7 +285,6 @@ int main(int argc, char *argv[]) {
             rows = rowsOf(&window);
         },
         3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
 
     child<QLabel>(frmMovimenti, "lblFile")->setText(journal);
     measure(
@@ -292,7 +297,6 @@ int main(int argc, char *argv[]) {
             rows = rowsOf(&window);
         },
         3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
     measure(
         "pending payments", journal,
         [&] {
@@ -302,7 +306,6 @@ int main(int argc, char *argv[]) {
             rows = rowsOf(&window);
         },
         3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
 
     const auto report = [&](const char *start, const char *end) {
         child<QLineEdit>(frmMenuZiziduze, "txtTipologia")->clear();
@@ -318,10 +321,8 @@ int main(int argc, char *argv[]) {
     };
     measure(
         "report, whole year", journal, [&] { report("01/01/2026", "31/12/2026"); }, 3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
     measure(
         "report, March to June", journal, [&] { report("01/03/2026", "30/06/2026"); }, 3);
-    std::printf("|   (%d lines) | | | | |\n", rows);
 
     measure(
         "members export, window and file", members,

@@ -79,6 +79,7 @@ void LineList::clear() {
     m_bytes.clear();
     m_ends.clear();
     m_records.clear();
+    m_order.clear();
 }
 
 void LineList::reserve(qsizetype lines, qsizetype bytes) {
@@ -88,6 +89,8 @@ void LineList::reserve(qsizetype lines, qsizetype bytes) {
 }
 
 void LineList::endLine(int record) {
+    if (!m_order.isEmpty())
+        m_order.append(quint32(m_records.size()));
     m_ends.append(quint32(m_bytes.size()));
     m_records.append(record);
 }
@@ -101,9 +104,9 @@ void LineList::append(const ListLine &line) {
     append(Cp1252::encode(line.text), line.record);
 }
 
-QByteArrayView LineList::bytes(qsizetype i) const {
-    const quint32 begin = i == 0 ? 0 : m_ends.at(i - 1);
-    return QByteArrayView(m_bytes).sliced(begin, m_ends.at(i) - begin);
+QByteArrayView LineList::stored(qsizetype line) const {
+    const quint32 begin = line == 0 ? 0 : m_ends.at(line - 1);
+    return QByteArrayView(m_bytes).sliced(begin, m_ends.at(line) - begin);
 }
 
 QString LineList::text(qsizetype i) const {
@@ -131,42 +134,56 @@ void LineList::sort() {
     std::vector<SortKey> keys(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i)
         keys[size_t(i)].line = quint32(i);
+    // Every line is compared by its first bytes, then only the lines that tie on them by
+    // the bytes after.
     sortFrom(keys.data(), keys.data() + n, 0);
 
-    LineList sorted;
-    sorted.reserve(n, m_bytes.size());
+    // The lines stay where they are stored; only their order is kept.
+    QList<quint32> order;
+    order.reserve(n);
     for (const SortKey &key : keys)
-        sorted.append(bytes(key.line), m_records.at(key.line));
-    *this = std::move(sorted);
+        order.append(quint32(place(key.line)));
+    m_order = std::move(order);
 }
 
-// Orders lines whose first depth bytes are all alike by their next sixteen bytes, then each
-// run that ties on those by the sixteen after, and so on: every comparison is one of two
-// numbers, however long the prefixes the lines share. Equal lines are ordered by their
-// place in the list, which makes the sort stable.
+// Orders lines whose first depth bytes are all alike by their next 24 bytes, then each run
+// that ties on those by the 24 after, and so on: every comparison is one of three numbers,
+// however long the prefixes the lines share. Equal lines are ordered by their place in the
+// list, which makes the sort stable.
 void LineList::sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const {
+    // The lines of a deeper run lie scattered in the buffer: ask for each a few keys ahead,
+    // so that the memory is read while the keys before it are made.
+    constexpr qsizetype Ahead = 8;
+    const qsizetype count = end - begin;
+    const char *data = m_bytes.constData();
+    const auto start = [this](quint32 line) { return line == 0 ? quint32(0) : m_ends[line - 1]; };
     bool longer = false;
-    for (SortKey *key = begin; key != end; ++key) {
-        const QByteArrayView line = bytes(key->line);
-        key->head = packRanks(line, depth);
-        key->next = packRanks(line, depth + 8);
-        longer = longer || line.size() > depth + 16;
+    for (qsizetype k = 0; k < count; ++k) {
+        if (k + Ahead < count)
+            __builtin_prefetch(data + start(quint32(place(begin[k + Ahead].line))) + depth);
+        SortKey &key = begin[k];
+        const QByteArrayView line = bytes(key.line);
+        for (int w = 0; w < SortKey::Words; ++w)
+            key.words[w] = packRanks(line, depth + 8 * w);
+        longer = longer || line.size() > depth + SortKey::Bytes;
     }
     std::sort(begin, end, [](const SortKey &a, const SortKey &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.next != b.next)
-            return a.next < b.next;
+        for (int w = 0; w < SortKey::Words; ++w)
+            if (a.words[w] != b.words[w])
+                return a.words[w] < b.words[w];
         return a.line < b.line;
     });
     if (!longer)
         return;
+    const auto tie = [](const SortKey &a, const SortKey &b) {
+        return std::equal(std::begin(a.words), std::end(a.words), std::begin(b.words));
+    };
     for (SortKey *run = begin; run != end;) {
         SortKey *after = run + 1;
-        while (after != end && after->head == run->head && after->next == run->next)
+        while (after != end && tie(*after, *run))
             ++after;
         if (after - run > 1)
-            sortFrom(run, after, depth + 16);
+            sortFrom(run, after, depth + SortKey::Bytes);
         run = after;
     }
 }

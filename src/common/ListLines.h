@@ -45,9 +45,9 @@ public:
     void append(QByteArrayView bytes, int record);
     void append(const ListLine &line);
 
-    QByteArrayView bytes(qsizetype i) const;
+    QByteArrayView bytes(qsizetype i) const { return stored(place(i)); }
     QString text(qsizetype i) const;
-    int record(qsizetype i) const { return m_records.at(i); }
+    int record(qsizetype i) const { return m_records.at(place(i)); }
     ListLine at(qsizetype i) const { return {text(i), record(i)}; }
     ListLine operator[](qsizetype i) const { return at(i); }
     ListLine first() const { return at(0); }
@@ -86,19 +86,27 @@ public:
     const_iterator end() const { return {this, size()}; }
 
 private:
-    // Sixteen ranked bytes of a line, from some depth on, as two numbers that compare as
-    // the bytes do.
+    // 24 ranked bytes of a line, from some depth on, as three numbers that compare as the
+    // bytes do.
     struct SortKey {
-        quint64 head = 0;
-        quint64 next = 0;
+        static constexpr int Words = 3;
+        static constexpr qsizetype Bytes = 8 * Words;
+        quint64 words[Words] = {};
         quint32 line = 0;
     };
     void sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const;
 
+    // Line i of the list is the place(i)-th line stored.
+    qsizetype place(qsizetype i) const { return m_order.isEmpty() ? i : m_order.at(i); }
+    QByteArrayView stored(qsizetype line) const;
+
     QByteArray m_bytes;
-    // Where each line ends in m_bytes; a line starts where the one before it ends.
+    // Where each stored line ends in m_bytes; a line starts where the one before it ends.
     QList<quint32> m_ends;
     QList<int> m_records;
+    // The stored lines in list order once sorted; empty while the list is in the order the
+    // lines were added.
+    QList<quint32> m_order;
 };
 
 namespace ListLines {
