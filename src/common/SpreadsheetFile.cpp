@@ -3,7 +3,9 @@
 #include "common/Cp1252.h"
 #include "common/SafeWrite.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -29,13 +31,50 @@ const HighBytes &highBytes() {
     return table;
 }
 
-void appendReference(QByteArray &out, char32_t codePoint) {
+// The file as it is put together: appending is a copy into room made in large steps, as the
+// file is a hundred bytes or so for every cell of every row.
+class ByteSink {
+public:
+    void reserve(qsizetype bytes) {
+        if (bytes > buffer.size())
+            buffer.resize(bytes);
+    }
+    template <qsizetype N> ByteSink &operator+=(const char (&literal)[N]) {
+        append(literal, N - 1);
+        return *this;
+    }
+    ByteSink &operator+=(char c) {
+        append(&c, 1);
+        return *this;
+    }
+    ByteSink &operator+=(QByteArrayView bytes) {
+        append(bytes.data(), bytes.size());
+        return *this;
+    }
+    void append(const char *bytes, qsizetype count) {
+        if (length + count > buffer.size())
+            buffer.resize(std::max(length + count, 2 * buffer.size()));
+        std::memcpy(buffer.data() + length, bytes, size_t(count));
+        length += count;
+    }
+    QByteArray take() {
+        buffer.truncate(length);
+        length = 0;
+        return std::move(buffer);
+    }
+
+private:
+    QByteArray buffer;
+    qsizetype length = 0;
+};
+
+void appendReference(ByteSink &out, char32_t codePoint) {
     out += "&#";
     out += QByteArray::number(static_cast<uint>(codePoint));
     out += ';';
 }
 
-void appendEscaped(QByteArray &out, QStringView text) {
+void appendEscaped(ByteSink &out, QStringView text) {
     const HighBytes &high = highBytes();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -82,19 +121,70 @@ QStringView trimmed(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
+// Bytes that are already Windows-1252 reach the file as they are, but for the markup
+// characters and the control codes, as appendEscaped writes the same text.
+void appendEscapedBytes(ByteSink &out, QByteArrayView bytes) {
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        const char *entity = nullptr;
+        switch (c) {
+        case '&':
+            entity = "&amp;";
+            break;
+        case '<':
+            entity = "&lt;";
+            break;
+        case '>':
+            entity = "&gt;";
+            break;
+        case '"':
+            entity = "&quot;";
+            break;
+        default:
+            if (c >= 32)
+                continue;
+        }
+        out += bytes.sliced(plain, i - plain);
+        if (entity)
+            out += QByteArrayView(entity);
+        else
+            appendReference(out, c);
+        plain = i + 1;
+    }
+    out += bytes.sliced(plain);
+}
+
+QByteArrayView trimmedBytes(QByteArrayView bytes) {
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32)
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+void appendCell(ByteSink &out, const SpreadsheetFile::Cell &cell) {
+    if (cell.isBytes)
+        appendEscapedBytes(out, trimmedBytes(cell.bytes));
+    else
+        appendEscaped(out, trimmed(cell.text));
+}
+
 } // namespace
 
 namespace SpreadsheetFile {
 
 QByteArray escaped(QStringView text) {
-    QByteArray out;
+    ByteSink out;
     out.reserve(text.size());
     appendEscaped(out, text);
-    return out;
+    return out.take();
 }
 
 QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
-    QByteArray out;
+    ByteSink out;
     out.reserve(1024 + qsizetype(rowCount + 1) * (9 + layout.columns.size() * 40));
 
     out += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
@@ -143,7 +233,7 @@ QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
         out += "<tr>";
         for (const Column &column : layout.columns) {
             out += "<td style=\"text-align: left;\">";
-            appendEscaped(out, trimmed(cell(row, column.gridColumn)));
+            appendCell(out, cell(row, column.gridColumn));
             out += "</td>";
         }
         out += "</tr>";
@@ -152,7 +242,7 @@ QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
     out += "</table>";
     out += "</body>";
     out += "</html>";
-    return out;
+    return out.take();
 }
 
 bool write(const QString &path, const Layout &layout, int rowCount, const CellText &cell,

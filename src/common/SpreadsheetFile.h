@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -25,8 +26,21 @@ struct Layout {
     QList<Column> columns;
 };
 
-// The text a grid cell holds; the view must stay valid until the next call.
-using CellText = std::function<QStringView(int row, int gridColumn)>;
+// What a grid cell holds: a text, or the Windows-1252 bytes of one, which go into the file
+// without being turned into text and back. Either must stay valid until the next call.
+struct Cell {
+    Cell(QStringView text = {}) : text(text) {}
+    static Cell fromBytes(QByteArrayView cp1252) {
+        Cell cell;
+        cell.bytes = cp1252;
+        cell.isBytes = true;
+        return cell;
+    }
+    QStringView text;
+    QByteArrayView bytes;
+    bool isBytes = false;
+};
+using CellText = std::function<Cell(int row, int gridColumn)>;
 
 // Text made safe inside an HTML cell: "&", "<", ">" and double quotes become entities, and
 // a character below code 32 or one that Windows-1252 lacks becomes a numeric reference, so

@@ -1,70 +1,103 @@
 #include "common/TextGridModel.h"
 
+#include "common/Cp1252.h"
+
+#include <algorithm>
+#include <cstring>
 #include <exception>
 
-TextGridModel::Rows::Rows(int columns) : columnCount(columns) {}
-
-void TextGridModel::Rows::append(const QStringList &cells) {
-    for (int column = 0; column < columnCount; ++column) {
-        if (column < cells.size())
-            text += cells[column];
-        starts.append(text.size());
-    }
-    ++rows;
+void TextGridModel::RowCells::add(QByteArrayView cp1252) {
+    if (room <= 0)
+        return;
+    // The buffer grows in large steps and is cut to its length once the fill ends.
+    if (length + cp1252.size() > bytes.size())
+        bytes.resize(std::max(length + cp1252.size(), 2 * bytes.size() + 4096));
+    std::memcpy(bytes.data() + length, cp1252.data(), size_t(cp1252.size()));
+    length += cp1252.size();
+    ends.append(quint32(length));
+    --room;
 }
 
 TextGridModel::TextGridModel(QList<Column> columns, int designRows, QObject *parent)
-    : QAbstractTableModel(parent), gridColumns(std::move(columns)), rowTotal(designRows),
-      filledRows(int(gridColumns.size())) {}
+    : QAbstractTableModel(parent), gridColumns(std::move(columns)), rowTotal(designRows) {}
 
-void TextGridModel::setRows(int rowCount, Rows filled) {
+void TextGridModel::setRows(int rowCount, int filledCount, QByteArray bytes, QList<quint32> ends) {
     beginResetModel();
-    filledRows = std::move(filled);
-    rowTotal = qMax(rowCount, filledRows.rows);
+    filledRows = filledCount;
+    rowTotal = qMax(rowCount, filledCount);
+    cellBytes = std::move(bytes);
+    cellEnds = std::move(ends);
     typed.clear();
     endResetModel();
 }
 
 bool TextGridModel::fillFromArchive(const Archive &archive, const RecordCells &cellsOf) {
-    Rows rows(columnCount());
+    const int cells = int(gridColumns.size()) - 1;
+    QByteArray bytes;
+    qsizetype length = 0;
+    QList<quint32> ends;
     int count = 0;
+    int rows = 0;
     try {
         count = archive.count();
         if (count == 0)
             return true;
-        QStringList cells;
-        cells.reserve(columnCount());
-        archive.forEach([&](int number, const QByteArray &bytes) {
+        ends.reserve(qsizetype(count) * cells);
+        archive.forEach([&](int number, const QByteArray &record) {
             // A record added since the count was taken has no row.
             if (number > count)
                 return;
-            cells.clear();
-            cells.append(QString::number(number));
-            cellsOf(bytes, cells);
-            rows.append(cells);
+            RowCells row(bytes, length, ends, cells);
+            cellsOf(record, row);
+            // Cells not given stay empty.
+            while (row.room > 0)
+                row.add({});
+            ++rows;
         });
     } catch (const std::exception &) {
+        // A row cut short by the failure is dropped whole.
+        ends.resize(qsizetype(rows) * cells);
+        bytes.truncate(ends.isEmpty() ? 0 : ends.last());
+        bytes.squeeze();
         if (count > 0)
-            setRows(count, std::move(rows));
+            setRows(count, rows, std::move(bytes), std::move(ends));
         return false;
     }
-    setRows(count, std::move(rows));
+    bytes.truncate(length);
+    bytes.squeeze();
+    setRows(count, rows, std::move(bytes), std::move(ends));
     return true;
 }
 
-QStringView TextGridModel::text(int row, int column) const {
+QByteArrayView TextGridModel::filled(int row, int column) const {
+    if (row >= filledRows || column < 1)
+        return {};
+    const qsizetype cell = qsizetype(row) * (gridColumns.size() - 1) + (column - 1);
+    const quint32 begin = cell == 0 ? 0 : cellEnds[cell - 1];
+    return QByteArrayView(cellBytes).sliced(begin, cellEnds[cell] - begin);
+}
+
+TextGridModel::Cell TextGridModel::cell(int row, int column, QByteArray &scratch) const {
     if (row < 0 || row >= rowTotal || column < 0 || column >= gridColumns.size())
         return {};
     if (!typed.isEmpty()) {
         const auto found = typed.constFind(key(row, column));
         if (found != typed.constEnd())
-            return *found;
+            return {&*found, {}};
     }
-    if (row >= filledRows.rows)
-        return {};
-    const qsizetype cell = qsizetype(row) * filledRows.columnCount + column;
-    const qsizetype begin = filledRows.starts[cell];
-    return QStringView(filledRows.text).sliced(begin, filledRows.starts[cell + 1] - begin);
+    if (column == 0) {
+        if (row >= filledRows)
+            return {};
+        scratch = QByteArray::number(row + 1);
+        return {nullptr, scratch};
+    }
+    return {nullptr, filled(row, column)};
+}
+
+QString TextGridModel::text(int row, int column) const {
+    QByteArray scratch;
+    const Cell found = cell(row, column, scratch);
+    return found.typed ? *found.typed : Cp1252::decode(found.bytes);
 }
 
 int TextGridModel::rowCount(const QModelIndex &parent) const {
@@ -78,7 +111,7 @@ int TextGridModel::columnCount(const QModelIndex &parent) const {
 QVariant TextGridModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return text(index.row(), index.column()).toString();
+    return text(index.row(), index.column());
 }
 
 bool TextGridModel::setData(const QModelIndex &index, const QVariant &value, int role) {

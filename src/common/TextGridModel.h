@@ -2,17 +2,19 @@
 
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
-#include <QStringView>
 
 #include <functional>
 
-// The rows of a data grid as texts, held compactly enough for a hundred thousand records:
-// all cells of the filled rows share one character buffer. Some columns accept typing;
-// what is typed is kept beside the filled texts and read back in their place.
+// The rows of a data grid filled from an archive, held compactly enough for a hundred
+// thousand records: column 0 is the record number, and the other cells of the filled rows
+// are kept as the Windows-1252 bytes of their texts, all in one buffer, so that a cell's
+// text is made only when it is shown and the export can copy the bytes as they are. Some
+// columns accept typing; what is typed is kept beside the filled cells and read back in
+// their place.
 class TextGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,31 +25,10 @@ public:
         bool editable = false;
     };
 
-    // The cells of a fill, collected row by row and handed to the grid in one step.
-    class Rows {
-    public:
-        explicit Rows(int columnCount);
-        // Cells beyond those given stay empty; cells beyond the columns are dropped.
-        void append(const QStringList &cells);
-        int count() const { return rows; }
-
-    private:
-        friend class TextGridModel;
-        int columnCount;
-        int rows = 0;
-        QString text;
-        // Where each cell starts in text, and one past the last cell.
-        QList<qsizetype> starts{0};
-    };
-
     // A grid of these columns with designRows empty rows.
     explicit TextGridModel(QList<Column> columns, int designRows, QObject *parent = nullptr);
 
     const QList<Column> &columns() const { return gridColumns; }
-
-    // Replaces the whole content: rowCount rows, the filled ones first and empty rows after
-    // them. What was typed before is dropped.
-    void setRows(int rowCount, Rows filled);
 
     // An archive of fixed-size records as the export grids read it: its count of whole
     // records, and a walk over them in file order. Both throw on failure.
@@ -56,8 +37,24 @@ public:
         std::function<int()> count;
         std::function<void(const RecordVisitor &visit)> forEach;
     };
-    // Appends the cells of columns 1 onwards for one record; column 0 is its number.
-    using RecordCells = std::function<void(const QByteArray &bytes, QStringList &cells)>;
+
+    // The cells of one row as they are filled, columns 1 onwards in order: each given as the
+    // Windows-1252 bytes of its text. Cells not given stay empty; cells beyond the columns
+    // are dropped.
+    class RowCells {
+    public:
+        void add(QByteArrayView cp1252);
+
+    private:
+        friend class TextGridModel;
+        RowCells(QByteArray &bytes, qsizetype &length, QList<quint32> &ends, int cells)
+            : bytes(bytes), length(length), ends(ends), room(cells) {}
+        QByteArray &bytes;
+        qsizetype &length;
+        QList<quint32> &ends;
+        int room;
+    };
+    using RecordCells = std::function<void(QByteArrayView record, RowCells &cells)>;
 
     // One row per record of the archive in file order. An empty archive leaves the grid as
     // it is. A failure ends the fill quietly: the rows read until then stay, followed by
@@ -65,8 +62,17 @@ public:
     // failure.
     bool fillFromArchive(const Archive &archive, const RecordCells &cellsOf);
 
-    // The text a cell holds, typing included; valid until the grid next changes.
-    QStringView text(int row, int column) const;
+    // The text a cell holds, typing included.
+    QString text(int row, int column) const;
+
+    // A cell as the export reads it: the text typed into it, when it was typed into; else
+    // the Windows-1252 bytes it was filled with (the record number of column 0 included).
+    // Valid until the grid next changes; scratch holds the bytes that the grid does not.
+    struct Cell {
+        const QString *typed = nullptr;
+        QByteArrayView bytes;
+    };
+    Cell cell(int row, int column, QByteArray &scratch) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -78,9 +84,16 @@ public:
 
 private:
     qint64 key(int row, int column) const { return qint64(row) * gridColumns.size() + column; }
+    // The filled bytes of a cell of column 1 onwards; empty beyond the filled rows.
+    QByteArrayView filled(int row, int column) const;
+    void setRows(int rowCount, int filledCount, QByteArray bytes, QList<quint32> ends);
 
     QList<Column> gridColumns;
     int rowTotal = 0;
-    Rows filledRows;
+    int filledRows = 0;
+    // The cells of columns 1 onwards of the filled rows, row after row; ends gives where
+    // each cell ends in bytes, a cell starting where the one before it ends.
+    QByteArray cellBytes;
+    QList<quint32> cellEnds;
     QHash<qint64, QString> typed;
 };

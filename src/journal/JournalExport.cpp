@@ -1,5 +1,6 @@
 #include "journal/JournalExport.h"
 
+#include "common/ListLines.h"
 #include "journal/JournalArchive.h"
 #include "journal/MovementRecord.h"
 
@@ -62,11 +63,13 @@ SpreadsheetFile::Layout layout() {
     return file;
 }
 
-QString movementType(const QString &entrata) {
-    const std::optional<bool> entry = MovementFlag::value(entrata);
-    if (!entry)
-        return {};
-    return *entry ? QStringLiteral("Entrata") : QStringLiteral("Uscita");
+QByteArrayView movementType(QByteArrayView entrata) {
+    // "Sì" and "No" in Windows-1252.
+    if (entrata == QByteArrayView("S\xEC"))
+        return "Entrata";
+    if (entrata == QByteArrayView("No"))
+        return "Uscita";
+    return {};
 }
 
 bool fill(TextGridModel &grid, const QString &archivePath) {
@@ -75,10 +78,12 @@ bool fill(TextGridModel &grid, const QString &archivePath) {
         [&archivePath](const TextGridModel::RecordVisitor &visit) {
             JournalArchive::forEach(archivePath, visit);
         }};
-    return grid.fillFromArchive(archive, [](const QByteArray &bytes, QStringList &cells) {
-        cells.append(movementType(TSchedaMovimento::decodeField(bytes, MovementField::Entrata)));
+    // Each cell is the field's trimmed bytes, taken from the record as they are.
+    return grid.fillFromArchive(archive, [](QByteArrayView record, TextGridModel::RowCells &cells) {
+        const auto spec = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
+        cells.add(movementType(ListLines::trimmedField(record, spec(MovementField::Entrata))));
         for (const ExportedField &field : Fields)
-            cells.append(TSchedaMovimento::decodeField(bytes, field.field));
+            cells.add(ListLines::trimmedField(record, spec(field.field)));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "common/SpreadsheetFile.h"
 #include "common/TextGridModel.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -21,7 +22,8 @@ constexpr int DesignRows = 10;
 
 // The movement type column: "Entrata" for an entry flag of "Sì", "Uscita" for "No", and
 // nothing for a flag that holds neither.
-QString movementType(const QString &entrata);
+// The flag is given as its trimmed Windows-1252 bytes, and so is the answer.
+QByteArrayView movementType(QByteArrayView entrata);
 
 // Fills the grid from the year archive at archivePath (created empty when missing), one
 // row per movement in file order: the record number, the type, then the trimmed fields.

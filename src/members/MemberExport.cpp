@@ -1,5 +1,6 @@
 #include "members/MemberExport.h"
 
+#include "common/ListLines.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
 
@@ -55,11 +56,13 @@ SpreadsheetFile::Layout layout() {
 }
 
 bool fill(TextGridModel &grid) {
-    return grid.fillFromArchive({&MemberArchive::count, &MemberArchive::forEach},
-                                [](const QByteArray &bytes, QStringList &cells) {
-                                    for (const ExportedField &field : Fields)
-                                        cells.append(TSchedaSocio::decodeField(bytes, field.field));
-                                });
+    // Each cell is the field's trimmed bytes, taken from the record as they are.
+    return grid.fillFromArchive(
+        {&MemberArchive::count, &MemberArchive::forEach},
+        [](QByteArrayView record, TextGridModel::RowCells &cells) {
+            for (const ExportedField &field : Fields)
+                cells.add(ListLines::trimmedField(record, TSchedaSocio::field(field.field)));
+        });
 }
 
 } // namespace MemberExport

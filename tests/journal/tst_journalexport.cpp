@@ -201,7 +201,7 @@ private:
                           Qt::LeftButton);
     }
     TextGridModel *grid() { return window->grid(); }
-    QString cell(int row, int column) { return grid()->text(row, column).toString(); }
+    QString cell(int row, int column) { return grid()->text(row, column); }
 
     std::unique_ptr<TempProgramFolder> folder;
     std::unique_ptr<MessageSpy> messages;

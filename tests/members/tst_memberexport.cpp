@@ -3,16 +3,20 @@
 #include "support/TestSupport.h"
 
 #include "app/GuideTexts.h"
+#include "common/Cp1252.h"
 #include "common/ProgramFolder.h"
 #include "common/SafeWrite.h"
+#include "common/SpreadsheetFile.h"
 #include "common/TextGridModel.h"
 #include "common/forms/ClickableLabel.h"
 #include "common/forms/RecordGridView.h"
 #include "dialogs/forms/ExportWindow.h"
 #include "members/MemberArchive.h"
+#include "members/MemberExport.h"
 #include "members/MemberRecord.h"
 #include "members/forms/TfrmExpAnagrafica.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -128,6 +132,8 @@ private slots:
     void failedWriteKeepsThePreviousFile();
     void unreadableArchiveKeepsTheDesignRows();
     void guideHintsAndExit();
+    void cellBytesAreWrittenAsTheirText();
+    void gridModelIsSound();
 
 private:
     // Shows a fresh window, which fills its grid.
@@ -137,7 +143,7 @@ private:
                           Qt::LeftButton);
     }
     TextGridModel *grid() { return window->grid(); }
-    QString cell(int row, int column) { return grid()->text(row, column).toString(); }
+    QString cell(int row, int column) { return grid()->text(row, column); }
 
     std::unique_ptr<TempProgramFolder> folder;
     std::unique_ptr<MessageSpy> messages;
@@ -407,6 +413,51 @@ void TestMemberExport::guideHintsAndExit() {
                       Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(messages->shown.isEmpty());
+}
+
+void TestMemberExport::cellBytesAreWrittenAsTheirText() {
+    // Every byte value, markup, control codes, the euro and the five undefined bytes
+    // included, with blanks around: a cell given as its bytes must reach the file exactly
+    // as the same cell given as its text.
+    QByteArray all = "  ";
+    for (int b = 1; b < 256; ++b)
+        all += char(b);
+    all += " \t ";
+    const QList<QByteArray> cells = {all,   "", "   ", "Citt\xE0 & <co> \"x\"", "\x80\x81\x9D",
+                                     "a\tb"};
+    const SpreadsheetFile::Layout layout{
+        QStringLiteral("x.xls"), QStringLiteral("Foglio"), {{0, QStringLiteral("A"), 10}}};
+    QList<QString> texts;
+    for (const QByteArray &bytes : cells)
+        texts << Cp1252::decode(bytes);
+    const QByteArray fromBytes =
+        SpreadsheetFile::build(layout, int(cells.size()), [&cells](int row, int) {
+            return SpreadsheetFile::Cell::fromBytes(cells[row]);
+        });
+    const QByteArray fromTexts =
+        SpreadsheetFile::build(layout, int(texts.size()), [&texts](int row, int) {
+            return SpreadsheetFile::Cell(texts[row]);
+        });
+    QCOMPARE(fromBytes, fromTexts);
+    QVERIFY(fromBytes.contains(
+        "<td style=\"text-align: left;\">Citt\xE0 &amp; &lt;co&gt; &quot;x&quot;</td>"));
+    QVERIFY(fromBytes.contains(">a&#9;b<"));
+}
+
+void TestMemberExport::gridModelIsSound() {
+    MemberArchive::append(named(QStringLiteral("Rossi Mario")));
+    MemberArchive::append(named(QStringLiteral("Bianchi Anna")));
+    TextGridModel grid(MemberExport::gridColumns(), MemberExport::DesignRows);
+    QAbstractItemModelTester tester(&grid, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(grid.rowCount(), 10);
+    QVERIFY(MemberExport::fill(grid));
+    QCOMPARE(grid.rowCount(), 2);
+    QCOMPARE(grid.data(grid.index(1, 0)).toString(), QStringLiteral("2"));
+    QCOMPARE(grid.data(grid.index(1, 1)).toString(), QStringLiteral("Bianchi Anna"));
+    QVERIFY(grid.setData(grid.index(0, 3), QStringLiteral("30,00")));
+    QVERIFY(!grid.setData(grid.index(0, 1), QStringLiteral("Verdi")));
+    QCOMPARE(grid.text(0, 3), QStringLiteral("30,00"));
+    QCOMPARE(grid.text(0, 1), QStringLiteral("Rossi Mario"));
 }
 
 QTEST_MAIN(TestMemberExport)

@@ -65,10 +65,15 @@ void ExportWindow::cmdEsportaClick() {
     {
         BusyCursor busy;
         const TextGridModel &cells = *gridModel;
+        QByteArray scratch;
         // The file is written whole or not at all, so a failure keeps the previous export.
+        // Cells go from the archive's bytes into the file's; only typed cells are texts.
         written = SpreadsheetFile::write(
-            path, settings.file, cells.rowCount(),
-            [&cells](int row, int column) { return cells.text(row, column); });
+            path, settings.file, cells.rowCount(), [&cells, &scratch](int row, int column) {
+                const TextGridModel::Cell cell = cells.cell(row, column, scratch);
+                return cell.typed ? SpreadsheetFile::Cell(*cell.typed)
+                                  : SpreadsheetFile::Cell::fromBytes(cell.bytes);
+            });
     }
     if (!written) {
         Messages::plain(this, ExportFailure);
