@@ -9,12 +9,16 @@
 #include "journal/forms/TfrmMovimenti.h"
 #include "members/forms/TfrmAnagrafica.h"
 
+#include "common/FormatSettings.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -22,6 +26,23 @@ QStringList &creationOrder() {
     static QStringList order;
     return order;
 }
+
+// Once the window it watches has been painted, makes the other windows as soon as the
+// painting is over.
+class FirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            QTimer::singleShot(0, [] { Startup::createOtherForms(); });
+        }
+        return false;
+    }
+};
 
 template <class Form> Form *create(Form *&variable) {
     variable = new Form;
@@ -57,17 +78,35 @@ void prepareApplication(QApplication &app) {
         QIcon(QPixmap::fromImage(Artwork::draw(QStringLiteral("avvio/imgIcona")))));
 }
 
-void createForms() {
+void createMainForm() {
     creationOrder().clear();
-    // The first window created is the main window; the start menu, second, sets the
-    // program's date and number formats before any window is shown.
+    // The start menu, created next, sets the program's date and number formats too; they
+    // are in force before the first window shows, whenever the others are made.
+    FormatSettings::applyProgramFormats();
     create(frmPassword);
+}
+
+void createOtherForms() {
     create(frmAvvio);
     create(frmCambiaPassword);
     create(frmAnagrafica);
     create(frmMenuMovimenti);
     create(frmMovimenti);
     create(frmMenuZiziduze);
+}
+
+void createForms() {
+    createMainForm();
+    createOtherForms();
+}
+
+void showMainFormFirst() {
+    createMainForm();
+    // The other windows, and the pictures they draw, are made as soon as the password
+    // window has been painted for the first time, in their order: the user sees the
+    // password window sooner, and nothing can be typed into it in the meantime.
+    frmPassword->installEventFilter(new FirstPaint(frmPassword));
+    frmPassword->show();
 }
 
 QStringList createdForms() {

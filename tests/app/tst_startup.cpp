@@ -1,0 +1,53 @@
+// The program's start as main() runs it: the password window first, shown with the
+// program's formats in force, and the other windows made in their order right after it has
+// been painted.
+#include "access/forms/TfrmPassword.h"
+#include "app/forms/Startup.h"
+#include "app/forms/TfrmAvvio.h"
+#include "budget/forms/TfrmMenuZiziduze.h"
+#include "common/FormatSettings.h"
+
+#include <QApplication>
+#include <QTest>
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void passwordWindowFirstThenTheOthersInOrder();
+};
+
+void TestStartup::passwordWindowFirstThenTheOthersInOrder() {
+    FormatSettings::resetToSystem();
+    Startup::prepareApplication(*qApp);
+    Startup::showMainFormFirst();
+
+    // Only the main window exists as it shows, and dates and numbers already use the
+    // program's formats.
+    QCOMPARE(Startup::createdForms(), QStringList{QStringLiteral("TfrmPassword")});
+    QCOMPARE(Startup::mainForm(), static_cast<QWidget *>(frmPassword));
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(!frmAvvio);
+    QCOMPARE(FormatSettings::formatDate(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
+    QCOMPARE(FormatSettings::decimalSeparator(), QLatin1Char(','));
+
+    QVERIFY(QTest::qWaitForWindowExposed(frmPassword));
+    QTRY_COMPARE(
+        Startup::createdForms(),
+        QStringList({QStringLiteral("TfrmPassword"), QStringLiteral("TfrmAvvio"),
+                     QStringLiteral("TfrmCambiaPassword"), QStringLiteral("TfrmAnagrafica"),
+                     QStringLiteral("TfrmMenuMovimenti"), QStringLiteral("TfrmMovimenti"),
+                     QStringLiteral("TfrmMenuZiziduze")}));
+    // The others stay hidden, and the password window stays the one on screen.
+    QVERIFY(!frmAvvio->isVisible());
+    QVERIFY(!frmMenuZiziduze->isVisible());
+    QVERIFY(frmPassword->isVisible());
+    QCOMPARE(Startup::mainForm(), static_cast<QWidget *>(frmPassword));
+    // Painting again makes nothing more.
+    frmPassword->repaint();
+    QApplication::processEvents();
+    QCOMPARE(Startup::createdForms().size(), 7);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
