@@ -103,7 +103,7 @@ Report load(const Parameters &parameters) {
 
 void appendReportLine(QByteArray &out, Side side, QByteArrayView record) {
     const auto spec = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
-    ListLines::LineWriter line;
+    ListLines::LineWriter line(out);
     if (side == Side::Entry)
         line.text("ENTRATA  ");
     else
@@ -117,7 +117,6 @@ void appendReportLine(QByteArray &out, Side side, QByteArrayView record) {
     line.column(record, spec(MovementField::Beneficiario), 28);
     line.text("  Importo: ");
     line.trimmed(record, spec(MovementField::Totale));
-    out.append(line.line());
 }
 
 bool filterOn(const QString &reason) {

@@ -3,6 +3,8 @@
 #include "common/Cp1252.h"
 #include "common/TextHelpers.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -102,6 +104,11 @@ void LineList::append(QByteArrayView bytes, int record) {
 
 void LineList::append(const ListLine &line) {
     append(Cp1252::encode(line.text), line.record);
+}
+
+void LineList::reserveForArchive(const QString &path, int recordSize, qsizetype bytesPerLine) {
+    const qsizetype records = QFileInfo(path).size() / recordSize;
+    reserve(records, records * bytesPerLine);
 }
 
 QByteArrayView LineList::stored(qsizetype line) const {
@@ -207,9 +214,20 @@ QByteArrayView trimmedField(QByteArrayView record, FieldSpec field) {
     return record.sliced(begin, end - begin);
 }
 
+LineWriter::LineWriter(QByteArray &out) : out(out), start(out.size()) {
+    if (out.capacity() < start + Capacity)
+        out.reserve(std::max(2 * out.capacity(), start + Capacity));
+    out.resize(start + Capacity);
+    at = out.data() + start;
+}
+
+LineWriter::~LineWriter() {
+    out.resize(start + length);
+}
+
 void LineWriter::put(const char *bytes, qsizetype count) {
     count = std::min(count, Capacity - length);
-    std::memcpy(buffer + length, bytes, size_t(count));
+    std::memcpy(at + length, bytes, size_t(count));
     length += count;
 }
 
@@ -218,7 +236,7 @@ void LineWriter::column(QByteArrayView record, FieldSpec field, int width) {
     const qsizetype shown = std::min<qsizetype>(text.size(), width);
     put(text.data(), shown);
     const qsizetype blanks = std::min(width - shown, Capacity - length);
-    std::memset(buffer + length, ' ', size_t(blanks));
+    std::memset(at + length, ' ', size_t(blanks));
     length += blanks;
 }
 

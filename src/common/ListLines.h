@@ -37,6 +37,10 @@ public:
     bool isEmpty() const { return m_records.isEmpty(); }
     void clear();
     void reserve(qsizetype lines, qsizetype bytes);
+    // Room for the lines of an archive file of that many records, so that a list of most
+    // of the archive is built without moving its lines as it grows. Untouched room costs
+    // no memory.
+    void reserveForArchive(const QString &path, int recordSize, qsizetype bytesPerLine);
 
     // Appending straight into the shared buffer: write the line's bytes at the end of
     // buffer(), then end the line with its record number.
@@ -119,24 +123,33 @@ int compareBytes(QByteArrayView a, QByteArrayView b);
 // the width reads as the width.
 QByteArrayView trimmedField(QByteArrayView record, FieldSpec field);
 
-// One line put together straight from a record's bytes, piece by piece, in a buffer of its
-// own, then handed to the list in one append.
+// One line put together straight from a record's bytes, piece by piece, at the end of a
+// buffer (a LineList's, or any other): room for the longest line is made once, the pieces
+// are copied into it, and the buffer is cut to the line when the writer goes.
 class LineWriter {
 public:
+    explicit LineWriter(QByteArray &out);
+    ~LineWriter();
+    LineWriter(const LineWriter &) = delete;
+    LineWriter &operator=(const LineWriter &) = delete;
+
     template <qsizetype N> void text(const char (&literal)[N]) { put(literal, N - 1); }
     // The trimmed field, padded with blanks or cut to its width.
     void column(QByteArrayView record, FieldSpec field, int width);
     // The whole trimmed field, neither padded nor cut.
     void trimmed(QByteArrayView record, FieldSpec field);
 
-    QByteArrayView line() const { return QByteArrayView(buffer, length); }
+    // The line written so far.
+    QByteArrayView line() const { return QByteArrayView(at, length); }
 
 private:
     void put(const char *bytes, qsizetype count);
 
     // Longer than any line: the widest is a member's, 100 characters and notes of 250.
     static constexpr qsizetype Capacity = 1024;
-    char buffer[Capacity];
+    QByteArray &out;
+    qsizetype start;
+    char *at;
     qsizetype length = 0;
 };
 

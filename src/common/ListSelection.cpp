@@ -3,8 +3,9 @@
 #include "common/FixedRecordFile.h"
 
 ListSelection selectLines(const ArchiveWalk &walk, const ListedRule &listed,
-                          const LineBuilder &line) {
+                          const LineBuilder &line, LineList reserved) {
     ListSelection selection;
+    selection.lines = std::move(reserved);
     try {
         walk([&](int number, const QByteArray &bytes) {
             const std::optional<bool> in = listed(bytes);

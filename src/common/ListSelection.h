@@ -33,9 +33,10 @@ using ListedRule = std::function<std::optional<bool>(QByteArrayView record)>;
 using LineBuilder = std::function<void(QByteArray &out, QByteArrayView record)>;
 
 // One record that cannot be read is skipped and the list goes on: one bad date must not
-// hide the records after it.
+// hide the records after it. The lines are added to reserved, an empty list that may have
+// room made for them.
 ListSelection selectLines(const ArchiveWalk &walk, const ListedRule &listed,
-                          const LineBuilder &line);
+                          const LineBuilder &line, LineList reserved = {});
 
 // The warning rule of the due lists: a date counts as due from the day that lies
 // warningDays before it, that day included, and ever after.

@@ -44,6 +44,7 @@ LineList search(const QString &archivePath, const Filters &filters) {
     const QList<ByteFilters::Filter> filled =
         ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs()));
     LineList lines;
+    lines.reserveForArchive(archivePath, TSchedaMovimento::RecordSize, 160);
     JournalArchive::forEach(archivePath, [&](int number, const QByteArray &bytes) {
         if (ByteFilters::matchesAll(bytes, filled)) {
             appendRigaMovimento(lines.buffer(), bytes);

@@ -34,7 +34,12 @@ ListSelection select(const QString &archivePath, const QDate &today) {
     return selectLines(
         [&archivePath](const auto &visit) { JournalArchive::forEach(archivePath, visit); },
         [&today, &dates](QByteArrayView record) { return listed(record, today, dates); },
-        &appendRigaMovimento);
+        &appendRigaMovimento,
+        [&archivePath] {
+            LineList lines;
+            lines.reserveForArchive(archivePath, TSchedaMovimento::RecordSize, 160);
+            return lines;
+        }());
 }
 
 } // namespace PendingPayments

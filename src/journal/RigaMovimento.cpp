@@ -38,7 +38,7 @@ QString RigaMovimento(QByteArrayView record) {
 }
 
 void appendRigaMovimento(QByteArray &out, QByteArrayView record) {
-    ListLines::LineWriter line;
+    ListLines::LineWriter line(out);
     const auto field = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
     line.column(record, field(MovementField::Causale), 40);
     line.text("  Scad. ");
@@ -49,5 +49,4 @@ void appendRigaMovimento(QByteArray &out, QByteArrayView record) {
     line.column(record, field(MovementField::Beneficiario), 30);
     line.text("  Importo: ");
     line.trimmed(record, field(MovementField::Totale));
-    out.append(line.line());
 }

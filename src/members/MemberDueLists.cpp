@@ -5,6 +5,14 @@
 #include "members/MemberRecord.h"
 #include "members/RigaElencoRedo.h"
 
+namespace {
+LineList roomForMembers() {
+    LineList lines;
+    lines.reserveForArchive(MemberArchive::path(), TSchedaSocio::RecordSize, 128);
+    return lines;
+}
+} // namespace
+
 namespace MemberDueLists {
 
 bool isDue(const QDate &expiry, int warningDays, const QDate &today) {
@@ -40,7 +48,7 @@ Selection select(Kind kind, const QDate &today) {
                        [kind, &today, &dates](QByteArrayView record) {
                            return listed(kind, record, today, dates);
                        },
-                       &appendRigaElencoRedo);
+                       &appendRigaElencoRedo, roomForMembers());
 }
 
 } // namespace MemberDueLists

@@ -48,6 +48,7 @@ LineList search(const Filters &filters) {
     const QList<ByteFilters::Filter> filled =
         ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs()));
     LineList lines;
+    lines.reserveForArchive(MemberArchive::path(), TSchedaSocio::RecordSize, 128);
     MemberArchive::forEach([&](int number, const QByteArray &bytes) {
         if (ByteFilters::matchesAll(bytes, filled)) {
             appendRigaElencoRedo(lines.buffer(), bytes);

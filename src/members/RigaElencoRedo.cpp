@@ -37,7 +37,7 @@ QString RigaElencoRedo(QByteArrayView record) {
 }
 
 void appendRigaElencoRedo(QByteArray &out, QByteArrayView record) {
-    ListLines::LineWriter line;
+    ListLines::LineWriter line(out);
     const auto field = [](MemberField::Id id) { return TSchedaSocio::field(id); };
     line.column(record, field(MemberField::CognomeNome), 30);
     line.text("  C.F. ");
@@ -48,5 +48,4 @@ void appendRigaElencoRedo(QByteArray &out, QByteArrayView record) {
     line.column(record, field(MemberField::Recapito), 15);
     line.text(" Note: ");
     line.trimmed(record, field(MemberField::Note));
-    out.append(line.line());
 }

@@ -218,17 +218,23 @@ void TestListMachinery::linesFromRecordBytes() {
     record.replace(3, 4, "\t Ab");
     QCOMPARE(ListLines::trimmedField(record, field), QByteArrayView("Ab"));
 
-    ListLines::LineWriter line;
-    line.column(record, field, 5);
-    line.text("|");
-    line.trimmed(record, field);
-    QCOMPARE(line.line(), QByteArrayView("Ab   |Ab"));
+    QByteArray out = "before|";
+    {
+        ListLines::LineWriter line(out);
+        line.column(record, field, 5);
+        line.text("|");
+        line.trimmed(record, field);
+        QCOMPARE(line.line(), QByteArrayView("Ab   |Ab"));
+    }
+    QCOMPARE(out, QByteArray("before|Ab   |Ab"));
 
     record[2] = char(200);
-    ListLines::LineWriter wide;
-    wide.column(record, field, 8);
-    wide.column(record, field, 12);
-    QCOMPARE(wide.line(), QByteArrayView("AbxxxxxxAbxxxxxx    "));
+    {
+        ListLines::LineWriter wide(out);
+        wide.column(record, field, 8);
+        wide.column(record, field, 12);
+    }
+    QCOMPARE(out, QByteArray("before|Ab   |AbAbxxxxxxAbxxxxxx    "));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, ListLines::trimmedField(record.left(12), field));
 }
 
