@@ -53,7 +53,7 @@ public:
     }
     void append(const char *bytes, qsizetype count) {
         if (length + count > buffer.size())
-            buffer.resize(std::max(length + count, 2 * buffer.size()));
+            buffer.resize(std::max(length + count, buffer.size() + buffer.size() / 2));
         std::memcpy(buffer.data() + length, bytes, size_t(count));
         length += count;
     }
@@ -185,7 +185,8 @@ QByteArray escaped(QStringView text) {
 
 QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
     ByteSink out;
-    out.reserve(1024 + qsizetype(rowCount + 1) * (9 + layout.columns.size() * 40));
+    // Room for cells of 64 bytes: pages of it that are never written cost no memory.
+    out.reserve(1024 + qsizetype(rowCount + 1) * (9 + layout.columns.size() * 64));
 
     out += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "

@@ -6,16 +6,9 @@
 #include <cstring>
 #include <exception>
 
-void TextGridModel::RowCells::add(QByteArrayView cp1252) {
-    if (room <= 0)
-        return;
+void TextGridModel::RowCells::grow(qsizetype needed) {
     // The buffer grows in large steps and is cut to its length once the fill ends.
-    if (length + cp1252.size() > bytes.size())
-        bytes.resize(std::max(length + cp1252.size(), 2 * bytes.size() + 4096));
-    std::memcpy(bytes.data() + length, cp1252.data(), size_t(cp1252.size()));
-    length += cp1252.size();
-    ends.append(quint32(length));
-    --room;
+    bytes.resize(std::max(needed, 2 * bytes.size() + 4096));
 }
 
 TextGridModel::TextGridModel(QList<Column> columns, int designRows, QObject *parent)
@@ -43,6 +36,8 @@ bool TextGridModel::fillFromArchive(const Archive &archive, const RecordCells &c
         if (count == 0)
             return true;
         ends.reserve(qsizetype(count) * cells);
+        // Room for short cells; untouched room costs no memory.
+        bytes.resize(qsizetype(count) * cells * 8);
         archive.forEach([&](int number, const QByteArray &record) {
             // A record added since the count was taken has no row.
             if (number > count)

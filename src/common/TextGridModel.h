@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstring>
 #include <functional>
 
 // The rows of a data grid filled from an archive, held compactly enough for a hundred
@@ -43,10 +44,20 @@ public:
     // are dropped.
     class RowCells {
     public:
-        void add(QByteArrayView cp1252);
+        void add(QByteArrayView cp1252) {
+            if (room <= 0)
+                return;
+            if (length + cp1252.size() > bytes.size())
+                grow(length + cp1252.size());
+            std::memcpy(bytes.data() + length, cp1252.data(), size_t(cp1252.size()));
+            length += cp1252.size();
+            ends.append(quint32(length));
+            --room;
+        }
 
     private:
         friend class TextGridModel;
+        void grow(qsizetype needed);
         RowCells(QByteArray &bytes, qsizetype &length, QList<quint32> &ends, int cells)
             : bytes(bytes), length(length), ends(ends), room(cells) {}
         QByteArray &bytes;

@@ -78,13 +78,17 @@ bool fill(TextGridModel &grid, const QString &archivePath) {
         [&archivePath](const TextGridModel::RecordVisitor &visit) {
             JournalArchive::forEach(archivePath, visit);
         }};
+    std::array<FieldSpec, std::size(Fields)> specs{};
+    for (size_t i = 0; i < specs.size(); ++i)
+        specs[i] = TSchedaMovimento::field(Fields[i].field);
+    const FieldSpec entrata = TSchedaMovimento::field(MovementField::Entrata);
     // Each cell is the field's trimmed bytes, taken from the record as they are.
-    return grid.fillFromArchive(archive, [](QByteArrayView record, TextGridModel::RowCells &cells) {
-        const auto spec = [](MovementField::Id id) { return TSchedaMovimento::field(id); };
-        cells.add(movementType(ListLines::trimmedField(record, spec(MovementField::Entrata))));
-        for (const ExportedField &field : Fields)
-            cells.add(ListLines::trimmedField(record, spec(field.field)));
-    });
+    return grid.fillFromArchive(
+        archive, [&specs, entrata](QByteArrayView record, TextGridModel::RowCells &cells) {
+            cells.add(movementType(ListLines::trimmedField(record, entrata)));
+            for (const FieldSpec &field : specs)
+                cells.add(ListLines::trimmedField(record, field));
+        });
 }
 
 } // namespace JournalExport

@@ -56,13 +56,15 @@ SpreadsheetFile::Layout layout() {
 }
 
 bool fill(TextGridModel &grid) {
+    std::array<FieldSpec, std::size(Fields)> specs{};
+    for (size_t i = 0; i < specs.size(); ++i)
+        specs[i] = TSchedaSocio::field(Fields[i].field);
     // Each cell is the field's trimmed bytes, taken from the record as they are.
-    return grid.fillFromArchive(
-        {&MemberArchive::count, &MemberArchive::forEach},
-        [](QByteArrayView record, TextGridModel::RowCells &cells) {
-            for (const ExportedField &field : Fields)
-                cells.add(ListLines::trimmedField(record, TSchedaSocio::field(field.field)));
-        });
+    return grid.fillFromArchive({&MemberArchive::count, &MemberArchive::forEach},
+                                [&specs](QByteArrayView record, TextGridModel::RowCells &cells) {
+                                    for (const FieldSpec &field : specs)
+                                        cells.add(ListLines::trimmedField(record, field));
+                                });
 }
 
 } // namespace MemberExport
