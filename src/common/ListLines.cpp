@@ -53,19 +53,6 @@ quint64 packRanks(QByteArrayView bytes, qsizetype from) {
     return packed;
 }
 
-int compareFrom(QByteArrayView a, QByteArrayView b, qsizetype from) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = from; i < n; ++i) {
-        const quint8 ra = Ranks[static_cast<unsigned char>(a[i])];
-        const quint8 rb = Ranks[static_cast<unsigned char>(b[i])];
-        if (ra != rb)
-            return ra < rb ? -1 : 1;
-    }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
-
 bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
@@ -196,10 +183,6 @@ void LineList::sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const {
 }
 
 namespace ListLines {
-
-int compareBytes(QByteArrayView a, QByteArrayView b) {
-    return compareFrom(a, b, 0);
-}
 
 QByteArrayView trimmedField(QByteArrayView record, FieldSpec field) {
     if (qsizetype(field.offset) + 1 + field.width > record.size())

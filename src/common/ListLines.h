@@ -115,10 +115,6 @@ private:
 
 namespace ListLines {
 
-// Orders two lines' Windows-1252 bytes as their texts sort in a list: negative, zero or
-// positive.
-int compareBytes(QByteArrayView a, QByteArrayView b);
-
 // A field's stored bytes with codes 32 and below removed at both ends; a length byte above
 // the width reads as the width.
 QByteArrayView trimmedField(QByteArrayView record, FieldSpec field);
