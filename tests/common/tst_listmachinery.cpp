@@ -3,6 +3,8 @@
 #include "common/ByteFilters.h"
 #include "common/CercaSuccessivo.h"
 #include "common/Conversions.h"
+#include "common/Cp1252.h"
+#include "common/FieldScan.h"
 #include "common/FormatSettings.h"
 #include "common/ListLines.h"
 #include "common/ListLinesModel.h"
@@ -39,6 +41,7 @@ private slots:
     void strToDate();
     void strToInt_data();
     void strToInt();
+    void fieldScanReadsAsTheConversions();
 };
 
 namespace {
@@ -351,6 +354,33 @@ void TestListMachinery::strToInt() {
     QCOMPARE(converted.has_value(), ok);
     if (converted)
         QCOMPARE(*converted, value);
+}
+
+void TestListMachinery::fieldScanReadsAsTheConversions() {
+    const FieldSpec field{1, 12};
+    const auto record = [&field](const QString &text) {
+        QByteArray bytes(16, 'x');
+        RecordCodec::writeField(bytes, field, QStringLiteral("x"));
+        // Stored as given, blanks included, as a record written elsewhere may hold it.
+        const QByteArray stored = Cp1252::encode(text);
+        bytes[field.offset] = char(stored.size());
+        bytes.replace(field.offset + 1, stored.size(), stored);
+        return bytes;
+    };
+    FieldScan::Dates dates;
+    const QStringList texts = {
+        "05/03/2026", "5/3/2026",   "31/02/2024", " 05/03/2026", "05/03/2026 ", "29/02/2024",
+        "05/03/2026", "aa/bb/cccc", "",           "05-03-2026",  "29/02/2023",  "29/02/2024"};
+    for (const QString &text : texts) {
+        const QByteArray bytes = record(text);
+        QCOMPARE(dates.date(bytes, field), Conversions::StrToDate(text));
+        QCOMPARE(dates.date(bytes, field, FieldScan::Dates::Text::Trimmed),
+                 Conversions::StrToDate(TrimProgram(text)));
+    }
+    const QStringList numbers = {"0", "007", " 7",          "+7",  "-3",
+                                 "",  "7 ",  "99999999999", "12a", "999999999"};
+    for (const QString &text : numbers)
+        QCOMPARE(FieldScan::wholeNumber(record(text), field), Conversions::StrToInt(text));
 }
 
 QTEST_MAIN(TestListMachinery)

@@ -1,8 +1,8 @@
 #include "common/forms/ListLinesView.h"
 
+#include "common/ListLinesModel.h"
 #include "common/forms/MessageBoxes.h"
 
-#include "common/ListLinesModel.h"
 #include <QFontMetrics>
 #include <QMouseEvent>
 
