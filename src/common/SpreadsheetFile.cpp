@@ -82,6 +82,39 @@ QStringView trimmed(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
+// An amount as the program writes it: an optional sign, digits, and decimals after a
+// comma.
+bool isAmount(QStringView text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    bool comma = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= u'0' && text[i] <= u'9') {
+            ++digits;
+        } else if (text[i] == u',' && !comma && digits > 0) {
+            comma = true;
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+// A text cell for both spreadsheet programs: "@" is the text format in the Excel style and
+// in the LibreOffice number format (language 1040, Italian).
+const char TextCell[] = "<td style=\"text-align: left; mso-number-format:'\\@';\" "
+                        "sdnum=\"1040;0;@\">";
+const char PlainCell[] = "<td style=\"text-align: left;\">";
+
+// An empty cell stays plain: LibreOffice carries an empty cell's text format over to the
+// next cell, which would turn an amount beside it into text.
+const char *cellStart(const SpreadsheetFile::Column &column, QStringView text) {
+    return text.isEmpty() || (column.amount && isAmount(text)) ? PlainCell : TextCell;
+}
+
 } // namespace
 
 namespace SpreadsheetFile {
@@ -142,8 +175,9 @@ QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
     for (int row = 0; row < rowCount; ++row) {
         out += "<tr>";
         for (const Column &column : layout.columns) {
-            out += "<td style=\"text-align: left;\">";
-            appendEscaped(out, trimmed(cell(row, column.gridColumn)));
+            const QStringView text = trimmed(cell(row, column.gridColumn));
+            out += cellStart(column, text);
+            appendEscaped(out, text);
             out += "</td>";
         }
         out += "</tr>";

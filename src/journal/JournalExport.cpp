@@ -58,7 +58,8 @@ SpreadsheetFile::Layout layout() {
                                  {{1, QString::fromUtf16(TypeHeading), TypeWidth}}};
     int gridColumn = 2;
     for (const ExportedField &field : Fields)
-        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth});
+        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
+                             field.field == MovementField::Totale});
     return file;
 }
 

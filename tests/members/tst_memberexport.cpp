@@ -10,6 +10,7 @@
 #include "common/forms/RecordGridView.h"
 #include "dialogs/forms/ExportWindow.h"
 #include "members/MemberArchive.h"
+#include "members/MemberExport.h"
 #include "members/MemberRecord.h"
 #include "members/forms/TfrmExpAnagrafica.h"
 
@@ -62,11 +63,19 @@ QByteArray headingRow() {
     return row + "</tr>";
 }
 
+// A data cell is marked as text for both spreadsheet programs; the amount column's cells
+// are left for the spreadsheet to read as numbers, and so are empty cells.
+const QByteArray TextCell =
+    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+const QByteArray PlainCell = "<td style=\"text-align: left;\">";
+constexpr int AmountColumn = 2;
+
 QByteArray dataRow(const QList<QByteArray> &cells) {
     QByteArray row = "<tr>";
-    for (int i = 0; i < 18; ++i)
-        row += "<td style=\"text-align: left;\">" + (i < cells.size() ? cells[i] : QByteArray()) +
-               "</td>";
+    for (int i = 0; i < 18; ++i) {
+        const QByteArray text = cells.value(i);
+        row += (i == AmountColumn || text.isEmpty() ? PlainCell : TextCell) + text + "</td>";
+    }
     return row + "</tr>";
 }
 
@@ -121,6 +130,7 @@ private slots:
     void exportedBytes_data();
     void exportedBytes();
     void typedCellsAreExportedNotSaved();
+    void calcShowsEveryCellAsStored();
     void answerNoStops_data();
     void answerNoStops();
     void handsTheFileToTheSystem();
@@ -275,10 +285,80 @@ void TestMemberExport::typedCellsAreExportedNotSaved() {
     clickExport();
 
     const QByteArray file = fileBytes(folder->file(QStringLiteral("Redo.xls")));
-    QVERIFY(file.contains("<td style=\"text-align: left;\">T-1</td>"
-                          "<td style=\"text-align: left;\">30,5 &amp; pi\xF9</td>"));
+    // No longer an amount, the typed fee is marked as text like its neighbours.
+    QVERIFY(file.contains(TextCell + "T-1</td>" + TextCell + "30,5 &amp; pi\xF9</td>"));
     QCOMPARE(cell(0, 3), QStringLiteral(" 30,5 & più "));
     QCOMPARE(MemberArchive::read(1).Quota, QStringLiteral("25,00"));
+}
+
+// The file opened in LibreOffice Calc: texts that look like numbers, dates or formulas stay
+// the texts stored, markup and accents arrive whole, and the fee is a number.
+void TestMemberExport::calcShowsEveryCellAsStored() {
+    TSchedaSocio tricky = marked();
+    tricky.CognomeNome = QStringLiteral("+1");
+    tricky.Tessera = QStringLiteral("007");
+    tricky.Quota = QStringLiteral("25,50");
+    tricky.PartitaIva = QStringLiteral("01234567897");
+    tricky.Indirizzo = QStringLiteral("Via \"Roma\" 1; <b>scala</b> & c.");
+    tricky.Cap = QStringLiteral("00184");
+    tricky.Qualifiche = QStringLiteral("-1");
+    tricky.Incarico = QStringLiteral("@A1");
+    tricky.Iban = QStringLiteral("0542811101000000123456");
+    tricky.Note = QStringLiteral("=cmd|' /C calc'!A0");
+    tricky.Recapito = QStringLiteral("00390543123456");
+    tricky.Email = QStringLiteral("=1+2");
+    TSchedaSocio plain = named(QStringLiteral("Bianchi Anna"));
+    plain.Tessera = QStringLiteral("1e5");
+    plain.Quota = QStringLiteral("0,00");
+    plain.Cap = QStringLiteral("06100");
+    plain.Qualifiche = QStringLiteral("1/2");
+    plain.Incarico = QStringLiteral("TRUE");
+    plain.Iban = QStringLiteral("IT60X0542811101000000123456");
+    plain.Note = QStringLiteral("Quota € 25 l'anno, 50%");
+    plain.DataSca = QStringLiteral("12:30");
+    TSchedaSocio other = named(QStringLiteral("Perché Città"));
+    other.Quota = QStringLiteral("1234,5678");
+    const QList<TSchedaSocio> records = {tricky, plain, other};
+    for (const TSchedaSocio &record : records)
+        MemberArchive::append(record);
+    open();
+    messages->answerNext(true);
+    messages->answerNext(false);
+    clickExport();
+
+    QString error;
+    const QList<QList<CalcCell>> rows =
+        cellsInCalc(folder->file(QStringLiteral("Redo.xls")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.size(), 1 + records.size());
+    const auto columns = MemberExport::layout().columns;
+    for (int c = 0; c < columns.size(); ++c) {
+        QCOMPARE(rows[0].value(c).text, columns[c].heading);
+        QVERIFY(!rows[0].value(c).number);
+    }
+    const QList<QString TSchedaSocio::*> fields = {
+        &TSchedaSocio::CognomeNome, &TSchedaSocio::Tessera,   &TSchedaSocio::Quota,
+        &TSchedaSocio::LuogoNasc,   &TSchedaSocio::DataNasc,  &TSchedaSocio::CodFisc,
+        &TSchedaSocio::PartitaIva,  &TSchedaSocio::Indirizzo, &TSchedaSocio::Citta,
+        &TSchedaSocio::Prov,        &TSchedaSocio::Cap,       &TSchedaSocio::Qualifiche,
+        &TSchedaSocio::Incarico,    &TSchedaSocio::Iban,      &TSchedaSocio::Note,
+        &TSchedaSocio::DataSca,     &TSchedaSocio::Recapito,  &TSchedaSocio::Email};
+    for (int r = 0; r < records.size(); ++r) {
+        // Calc leaves out empty cells at the end of a row.
+        const QList<CalcCell> &row = rows[r + 1];
+        QVERIFY(row.size() <= fields.size());
+        for (int c = 0; c < fields.size(); ++c) {
+            const QString stored = records[r].*fields[c];
+            const CalcCell cell = row.value(c);
+            if (c == AmountColumn) {
+                QVERIFY2(cell.number, qPrintable(cell.text));
+                QCOMPARE(cell.text.toDouble(), QString(stored).replace(u',', u'.').toDouble());
+            } else {
+                QCOMPARE(cell.text, stored);
+                QVERIFY2(!cell.number, qPrintable(stored));
+            }
+        }
+    }
 }
 
 void TestMemberExport::answerNoStops_data() {
