@@ -13,6 +13,7 @@
 #include "budget/forms/TfrmMenuZiziduze.h"
 #include "common/Clock.h"
 #include "common/forms/ClickableLabel.h"
+#include "common/forms/ListLinesView.h"
 #include "dialogs/forms/TfrmIban.h"
 #include "journal/JournalArchive.h"
 #include "journal/MovementRecord.h"
@@ -21,6 +22,7 @@
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
 #include "members/forms/TfrmAnagrafica.h"
+#include "members/forms/TfrmTrovaAnagrafica.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +243,13 @@ void TestProgramFocus::typingAfterReturnReplaces_data() {
                                   << "altra"
                                   << "nuova"
                                   << "NUOVA";
+    // The member search: its filters in a ring; the member found is what counts.
+    QTest::newRow("search filter after the ring") << "trovaanagrafica"
+                                                  << "txtNote"
+                                                  << "txtDipendente"
+                                                  << "Rossi"
+                                                  << "Bianchi"
+                                                  << "Bianchi Anna";
     // The report parameters: the reason filter the report is asked for.
     QTest::newRow("report reason") << "menuziziduze"
                                    << "txtAnno"
@@ -306,6 +315,24 @@ void TestProgramFocus::typingAfterReturnReplaces() {
         QCOMPARE(messages->shown[0].text,
                  QStringLiteral("Modifica della password completata con successo."));
         QCOMPARE(TCrypt::Desencripta(PasswordStore::readValue()), kept);
+    } else if (window == QLatin1String("trovaanagrafica")) {
+        for (const char *name : {"Rossi Mario", "Bianchi Anna"}) {
+            TSchedaSocio member;
+            member.CognomeNome = QString::fromUtf8(name);
+            MemberArchive::append(member);
+        }
+        openMemberForm();
+        TfrmTrovaAnagrafica search(frmAnagrafica);
+        search.show();
+        activate(&search);
+        returnAndType(&search, from, to, prefill, typed);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(child<QPushButton>(&search, QStringLiteral("btnCerca")), Qt::LeftButton);
+        const QStringList found =
+            child<ListLinesView>(&search, QStringLiteral("lstRecords"))->texts();
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found[0].contains(kept), qPrintable(found[0]));
     } else {
         frmMenuZiziduze->show();
         activate(frmMenuZiziduze);
