@@ -24,7 +24,6 @@
 #include "members/forms/TfrmAnagrafica.h"
 #include "members/forms/TfrmTrovaAnagrafica.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -53,7 +52,8 @@ QString memberField(const TSchedaSocio &record, const QString &edit) {
         {QStringLiteral("txtIban"), &TSchedaSocio::Iban},
         {QStringLiteral("txtRecapito"), &TSchedaSocio::Recapito},
         {QStringLiteral("txtEmail"), &TSchedaSocio::Email}};
-    return record.*fields.value(edit);
+    const auto field = fields.value(edit);
+    return field ? record.*field : QStringLiteral("(no field for %1)").arg(edit);
 }
 
 QString movementField(const TSchedaMovimento &record, const QString &edit) {
@@ -63,7 +63,8 @@ QString movementField(const TSchedaMovimento &record, const QString &edit) {
         {QStringLiteral("txtPartitaIva"), &TSchedaMovimento::PartitaIva},
         {QStringLiteral("txtCategoria"), &TSchedaMovimento::Tessera},
         {QStringLiteral("txtPromemoria"), &TSchedaMovimento::Promemoria}};
-    return record.*fields.value(edit);
+    const auto field = fields.value(edit);
+    return field ? record.*field : QStringLiteral("(no field for %1)").arg(edit);
 }
 } // namespace
 
