@@ -31,6 +31,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,7 @@ private slots:
     void exportsOnFullDisk();
     void recordPhotoOnFullDisk();
     void savedPhotoOnFullDisk();
+    void recordSaveOnFullDisk_data();
     void recordSaveOnFullDisk();
     void printToFileOnFullDisk();
 
@@ -615,9 +617,8 @@ void TestReliability::savedPhotoOnFullDisk() {
 
     const ChildResult outcome = inChild(
         [&] {
-            QTest::mouseClick(
-                child<ClickableLabel>(frmAnagrafica, QStringLiteral("btnSalvaFoto")),
-                Qt::LeftButton);
+            QTest::mouseClick(child<ClickableLabel>(frmAnagrafica, QStringLiteral("btnSalvaFoto")),
+                              Qt::LeftButton);
             return reportOf(messages->shown);
         },
         100);
@@ -630,28 +631,49 @@ void TestReliability::savedPhotoOnFullDisk() {
     QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Foto.jpg")}), QStringList());
 }
 
+void TestReliability::recordSaveOnFullDisk_data() {
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("member form") << false;
+    QTest::newRow("movement form") << true;
+}
+
 void TestReliability::recordSaveOnFullDisk() {
     // Saving a record read from the archive needs room for its undo file: without it the
     // save fails with the access-failure message and the archive is as it was.
-    MemberArchive::append(member(QStringLiteral("Rossi Mario")));
-    const QByteArray before = fileBytes(MemberArchive::path());
-    frmAvvio->show();
-    frmAvvio->imgRedoClick();
-    QTest::mouseClick(child<ClickableLabel>(frmAnagrafica, QStringLiteral("cmdPrimo")),
-                      Qt::LeftButton);
-    child<QLineEdit>(frmAnagrafica, QStringLiteral("txtDipendente"))->setText("Bianchi Anna");
+    QFETCH(bool, journal);
+    QString archive;
+    QWidget *form = nullptr;
+    if (journal) {
+        archive = JournalArchive::path(QStringLiteral("2024"));
+        JournalArchive::append(archive, movement(QStringLiteral("Quota")));
+        frmMovimenti->setArchivePath(archive);
+        frmMovimenti->show();
+        form = frmMovimenti;
+    } else {
+        archive = MemberArchive::path();
+        MemberArchive::append(member(QStringLiteral("Rossi Mario")));
+        frmAvvio->show();
+        frmAvvio->imgRedoClick();
+        form = frmAnagrafica;
+    }
+    const QByteArray before = fileBytes(archive);
+    QTest::mouseClick(child<ClickableLabel>(form, QStringLiteral("cmdPrimo")), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(form, QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
+    child<QLineEdit>(form, journal ? QStringLiteral("txtCausale") : QStringLiteral("txtDipendente"))
+        ->setText("Bianchi Anna");
 
     const ChildResult outcome = inChild(
         [&] {
-            QTest::mouseClick(child<ClickableLabel>(frmAnagrafica, QStringLiteral("btnSalva")),
+            QTest::mouseClick(child<ClickableLabel>(form, journal ? QStringLiteral("cmdSalva")
+                                                                  : QStringLiteral("btnSalva")),
                               Qt::LeftButton);
             return reportOf(messages->shown);
         },
         before.size());
     QCOMPARE(messagesIn(outcome),
              QStringList({line(Messages::Kind::Error, MemberArchive::AccessFailureMessage)}));
-    QCOMPARE(fileBytes(MemberArchive::path()), before);
-    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.pro")}), QStringList());
+    QCOMPARE(fileBytes(archive), before);
+    QCOMPARE(strayFiles(folder->path(), {QFileInfo(archive).fileName()}), QStringList());
 }
 
 void TestReliability::printToFileOnFullDisk() {
