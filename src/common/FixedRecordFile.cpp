@@ -44,6 +44,12 @@ void FixedRecordFile::fail(const QString &operation) const {
         QStringLiteral("%1 %2: %3").arg(operation, m_file.fileName(), m_file.errorString()));
 }
 
+// The writes go past QFile, so the system's own error tells what went wrong.
+void FixedRecordFile::failWrite(const QString &operation) const {
+    throw ArchiveError(
+        QStringLiteral("%1 %2: %3").arg(operation, m_file.fileName(), qt_error_string(errno)));
+}
+
 QString FixedRecordFile::undoPath(const QString &archivePath) {
     return archivePath + QStringLiteral(".undo");
 }
@@ -103,7 +109,7 @@ void FixedRecordFile::rollBack() {
     // An undo file cut short was never synced, so the archive was not touched after it.
     if (parseUndo(content, &offset, &oldBytes) && offset + oldBytes.size() <= m_file.size() &&
         !writeAndSync(offset, oldBytes))
-        fail(QStringLiteral("roll back"));
+        failWrite(QStringLiteral("roll back"));
     if (!removeUndo())
         throw ArchiveError(QStringLiteral("remove %1").arg(m_undoPath));
 }
@@ -161,9 +167,11 @@ void FixedRecordFile::overwrite(qint64 n, const QByteArray &record) {
     if (!writeAndSync(offset, record)) {
         // Put the old bytes back at once; should that fail too, the undo file stays and
         // the next access rolls back.
+        const int reason = errno;
         if (writeAndSync(offset, oldBytes))
             removeUndo();
-        fail(QStringLiteral("write"));
+        errno = reason;
+        failWrite(QStringLiteral("write"));
     }
     // Until the undo file is gone the next access would roll the record back: the save
     // has not happened until then.
@@ -181,7 +189,7 @@ qint64 FixedRecordFile::append(const QByteArray &record) {
         if (::ftruncate(m_file.handle(), off_t(oldSize)) == 0)
             FileLayer::sync(m_file.handle());
         errno = reason;
-        fail(QStringLiteral("write"));
+        failWrite(QStringLiteral("write"));
     }
     return number;
 }

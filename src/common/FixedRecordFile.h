@@ -70,6 +70,7 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &operation) const;
+    [[noreturn]] void failWrite(const QString &operation) const;
     void checkSize(const QByteArray &record) const;
     bool writeAndSync(qint64 offset, const QByteArray &bytes);
     void rollBack();

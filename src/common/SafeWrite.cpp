@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <algorithm>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,18 +22,35 @@ bool &failWrites() {
 
 constexpr int RandomLength = 6;
 
+// Six letters or digits, as the temporary files have always been named, but not a plain
+// word or number in one case ("backup", "BACKUP", "000001"), which may be the user's own
+// copy of the file rather than a leftover.
 bool isRandomPart(QStringView part) {
     if (part.size() != RandomLength)
         return false;
-    return std::all_of(part.begin(), part.end(),
-                       [](QChar c) { return c.unicode() < 128 && (c.isLetter() || c.isDigit()); });
+    int lower = 0, upper = 0, digits = 0;
+    for (const QChar c : part) {
+        if (c >= u'a' && c <= u'z')
+            ++lower;
+        else if (c >= u'A' && c <= u'Z')
+            ++upper;
+        else if (c >= u'0' && c <= u'9')
+            ++digits;
+        else
+            return false;
+    }
+    return lower < RandomLength && upper < RandomLength && digits < RandomLength;
 }
 
 QString randomPart() {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString part;
-    for (int i = 0; i < RandomLength; ++i)
-        part += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    do {
+        part.clear();
+        for (int i = 0; i < RandomLength; ++i)
+            part +=
+                QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    } while (!isRandomPart(part));
     return part;
 }
 

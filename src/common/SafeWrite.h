@@ -36,7 +36,8 @@ private:
     QString m_temporary;
 };
 
-// The temporary files of a target: its name, a dot and six letters or digits.
+// The temporary files of a target: its name, a dot and six letters or digits that are not
+// all of one kind.
 bool isTemporaryOf(const QString &fileName, const QString &targetName);
 
 // Tests only: make every write fail (as a full disk or a read-only folder would).

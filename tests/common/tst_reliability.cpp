@@ -271,7 +271,7 @@ void TestReliability::leftoversAreRemovedByTheNextWrite() {
     writeBytes(target, "old");
     // Left by crashes: of this file and of another one, and files that only look alike.
     const QStringList leftovers = {QStringLiteral("unins000.dll.aB3xYz"),
-                                   QStringLiteral("unins000.dll.000000")};
+                                   QStringLiteral("unins000.dll.X00000")};
     const QStringList others = {
         QStringLiteral("Redo.xls.aB3xYz"), QStringLiteral("unins000.dll.aB3xY"),
         QStringLiteral("unins000.dll.aB3xYz1"), QStringLiteral("unins000.dll.ab-xyz")};
