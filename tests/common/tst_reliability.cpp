@@ -269,11 +269,13 @@ void TestReliability::anyFailingStepKeepsTheOldFile() {
 void TestReliability::leftoversAreRemovedByTheNextWrite() {
     const QString target = folder->file(QStringLiteral("unins000.dll"));
     writeBytes(target, "old");
-    // Left by crashes: of this file and of another one, and files that only look alike.
+    // Left by crashes: of this file and of another one, and files that only look alike,
+    // the user's own copies among them.
     const QStringList leftovers = {QStringLiteral("unins000.dll.aB3xYz"),
                                    QStringLiteral("unins000.dll.X00000")};
     const QStringList others = {
-        QStringLiteral("Redo.xls.aB3xYz"), QStringLiteral("unins000.dll.aB3xY"),
+        QStringLiteral("Redo.xls.aB3xYz"),      QStringLiteral("unins000.dll.backup"),
+        QStringLiteral("unins000.dll.000001"),  QStringLiteral("unins000.dll.aB3xY"),
         QStringLiteral("unins000.dll.aB3xYz1"), QStringLiteral("unins000.dll.ab-xyz")};
     for (const QString &name : leftovers + others)
         writeBytes(folder->file(name), "x");
