@@ -1,7 +1,7 @@
 // A crash at any moment loses nothing: a child process saves in a loop (member and movement
 // records appended and rewritten, password changes) and is killed with SIGKILL at a random
-// moment, a few hundred times. After each kill every record but the one being written is
-// byte for byte what it was, that one is old or new, and the store opens with the old or
+// moment among its saves, a few hundred times. After each kill every record but the one being
+// written is byte for byte what it was, that one is old or new, and the store opens with the old or
 // the new password. TARVELLO_KILLS sets the number of kills.
 #include "support/TestSupport.h"
 
@@ -122,11 +122,16 @@ void say(int fd, const QByteArray &line) {
     }
 }
 
-// The child: saves for ever, telling the test each save's number before and after it.
-[[noreturn]] void saveForEver(int fd, quint32 seed, int members, int movements,
-                              const QString &journal) {
+// Saves per child: enough for the kill to fall anywhere among them, few enough that the
+// archives stay small on a disk where saves are quick.
+constexpr int SavesPerChild = 20;
+
+// The child: saves, telling the test each save's number before and after it, then waits
+// for the kill.
+[[noreturn]] void saveUntilKilled(int fd, quint32 seed, int members, int movements,
+                                  const QString &journal) {
     Plan plan(seed);
-    for (int op = 0;; ++op) {
+    for (int op = 0; op < SavesPerChild; ++op) {
         const Step step = plan.next(members, movements);
         say(fd, "B " + QByteArray::number(op) + '\n');
         try {
@@ -153,6 +158,8 @@ void say(int fd, const QByteArray &line) {
         }
         say(fd, "E " + QByteArray::number(op) + '\n');
     }
+    for (;;)
+        ::pause();
 }
 
 QList<QByteArray> recordsIn(const QByteArray &file, int size) {
@@ -204,6 +211,9 @@ void TestKillTest::nothingTornByKills() {
                "[Accesso]\r\nValore=" + TCrypt::Encripta(state.password).toLatin1() + "\r\n");
 
     QRandomGenerator timing(20261212);
+    // How long after the start the kill may come, in microseconds: it follows the speed of
+    // the disk, so that the kills fall among the saves rather than after them.
+    double killWithin = 15000;
     int saves = 0, pending = 0, tornOnDisk = 0, newerKept = 0;
     QElapsedTimer clock;
     clock.start();
@@ -215,12 +225,11 @@ void TestKillTest::nothingTornByKills() {
         QVERIFY(pid >= 0);
         if (pid == 0) {
             ::close(channel[0]);
-            saveForEver(channel[1], seed, int(state.members.size()), int(state.movements.size()),
-                        journal);
+            saveUntilKilled(channel[1], seed, int(state.members.size()),
+                            int(state.movements.size()), journal);
         }
         ::close(channel[1]);
-        // Most saves take a few milliseconds: kill within the first few of them.
-        ::usleep(useconds_t(timing.bounded(200, 15000)));
+        ::usleep(useconds_t(timing.bounded(50, int(killWithin))));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -246,6 +255,10 @@ void TestKillTest::nothingTornByKills() {
             state = applied(
                 state, plan.next(int(state.members.size()), int(state.movements.size())), seed, op);
         saves += ended + 1;
+        if (ended + 1 >= SavesPerChild)
+            killWithin = std::max(500.0, killWithin * 0.7);
+        else if (ended < 2)
+            killWithin = std::min(100000.0, killWithin * 1.3);
         State after = state;
         if (begun > ended) {
             ++pending;
