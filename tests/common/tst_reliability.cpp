@@ -26,10 +26,12 @@
 #include "members/MemberArchive.h"
 #include "members/forms/TfrmAnagrafica.h"
 #include "members/forms/TfrmExpAnagrafica.h"
+#include "members/forms/TfrmStampaAna.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -167,6 +169,7 @@ private slots:
     void savedPhotoOnFullDisk();
     void recordSaveOnFullDisk_data();
     void recordSaveOnFullDisk();
+    void printToFileOnFullDisk_data();
     void printToFileOnFullDisk();
 
 private:
@@ -678,8 +681,17 @@ void TestReliability::recordSaveOnFullDisk() {
     QCOMPARE(strayFiles(folder->path(), {QFileInfo(archive).fileName()}), QStringList());
 }
 
+void TestReliability::printToFileOnFullDisk_data() {
+    QTest::addColumn<bool>("memberSheet");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("movement sheet") << false << QStringLiteral("SCHEDA INFORMATIVA MOVIMENTO");
+    QTest::newRow("member record sheet") << true << QStringLiteral("SCHEDA DATI ANAGRAFICI SOCIO");
+}
+
 void TestReliability::printToFileOnFullDisk() {
-    // "Print to file" chosen in the print dialog of the movement sheet.
+    // "Print to file" chosen in the print dialog of a record sheet.
+    QFETCH(bool, memberSheet);
+    QFETCH(QString, printed);
     const QString target = folder->file(QStringLiteral("Scheda.pdf"));
     writeBytes(target, "%PDF-1.4 an earlier print");
     ReportPrinter::setPrintDialog([&](QPrinter &printer) {
@@ -687,34 +699,44 @@ void TestReliability::printToFileOnFullDisk() {
         printer.setOutputFileName(target);
         return true;
     });
-    frmMovimenti->setArchivePath(JournalArchive::path(QStringLiteral("2024")));
-    frmMovimenti->show();
-    frmMovimenti->showRecord(movement(QStringLiteral("Quota sociale")), 1);
-    TfrmStampaMovimento dialog(frmMovimenti);
-    dialog.show();
+    std::unique_ptr<QDialog> dialog;
+    if (memberSheet) {
+        frmAvvio->show();
+        frmAvvio->imgRedoClick();
+        child<QLineEdit>(frmAnagrafica, QStringLiteral("txtDipendente"))->setText("Quota sociale");
+        dialog = std::make_unique<TfrmStampaAna>(frmAnagrafica);
+    } else {
+        frmMovimenti->setArchivePath(JournalArchive::path(QStringLiteral("2024")));
+        frmMovimenti->show();
+        frmMovimenti->showRecord(movement(QStringLiteral("Quota sociale")), 1);
+        dialog = std::make_unique<TfrmStampaMovimento>(frmMovimenti);
+    }
+    dialog->show();
 
     const ChildResult outcome = inChild(
         [&] {
-            QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("btnStampa")),
+            QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("btnStampa")),
                               Qt::LeftButton);
             QByteArray report = reportOf(messages->shown);
-            return report + (dialog.isVisible() ? "open" : "closed");
+            return report + (dialog->isVisible() ? "open" : "closed");
         },
         2000);
+    // The printer error, the window left open, the earlier file as it was.
     QCOMPARE(messagesIn(outcome), QStringList({line(Messages::Kind::Error, printFailure)}));
     QVERIFY(outcome.report.endsWith("open"));
     QCOMPARE(fileBytes(target), QByteArray("%PDF-1.4 an earlier print"));
     QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Scheda.pdf")}), QStringList());
 
     // With room, the same print replaces the file with the whole sheet.
-    QTest::mouseClick(child<QPushButton>(&dialog, QStringLiteral("btnStampa")), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("btnStampa")),
+                      Qt::LeftButton);
     QVERIFY(messages->shown.isEmpty());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(20000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    QVERIFY(printed.contains(QStringLiteral("SCHEDA INFORMATIVA MOVIMENTO")));
-    QVERIFY(printed.contains(QStringLiteral("Quota sociale")));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains(printed), qPrintable(words));
+    QVERIFY(words.contains(QStringLiteral("Quota sociale")));
 }
 
 QTEST_MAIN(TestReliability)
