@@ -153,6 +153,7 @@ private slots:
     void anyFailingStepKeepsTheOldFile();
     void leftoversAreRemovedByTheNextWrite();
     void pdfOnFullDiskKeepsTheOldFile();
+    void printFromPreviewToFileOnFullDisk();
     void onlyWholePdfsCount();
 
     // Records rewritten in place.
@@ -324,6 +325,32 @@ void TestReliability::pdfOnFullDiskKeepsTheOldFile() {
     QVERIFY(text.waitForFinished(20000));
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput())
                 .contains(QStringLiteral("Riga 59 del riepilogo")));
+}
+
+void TestReliability::printFromPreviewToFileOnFullDisk() {
+    // Printing to a file from the print preview goes the same way as from the print dialog.
+    const QString target = folder->file(QStringLiteral("Anteprima.pdf"));
+    writeBytes(target, "%PDF-1.4 an earlier print");
+    ReportDocument document;
+    document.pages = {ReportPage::a4Portrait()};
+    document.pages[0].addText(QRectF(20, 20, 150, 10), QStringLiteral("Anteprima di stampa"),
+                              {QStringLiteral("Arial"), 12, false, false});
+    auto printFromPreview = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        ReportPrinter::previewPaint(nullptr, document, printer);
+        return reportOf(messages->shown);
+    };
+
+    const ChildResult outcome = inChild(printFromPreview, 1000);
+    QCOMPARE(messagesIn(outcome), QStringList({line(Messages::Kind::Error, printFailure)}));
+    QCOMPARE(fileBytes(target), QByteArray("%PDF-1.4 an earlier print"));
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Anteprima.pdf")}), QStringList());
+
+    printFromPreview();
+    QVERIFY(messages->shown.isEmpty());
+    QVERIFY(ReportPrinter::isCompletePdf(fileBytes(target)));
 }
 
 void TestReliability::onlyWholePdfsCount() {

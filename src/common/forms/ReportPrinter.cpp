@@ -185,15 +185,18 @@ void preview(QWidget *parent, const ReportDocument &document) {
     if (!document.pages.isEmpty())
         printer.setPageLayout(layoutOf(document.pages.first()));
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document, &dialog](QPrinter *target) {
-                         target->setFullPage(true);
-                         if (!printsToFile(*target))
-                             paint(document, *target);
-                         else if (!printToFile(document, *target))
-                             Messages::error(&dialog, printFailure);
-                     });
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&document, &dialog](QPrinter *target) { previewPaint(&dialog, document, *target); });
     dialog.exec();
+}
+
+void previewPaint(QWidget *parent, const ReportDocument &document, QPrinter &target) {
+    target.setFullPage(true);
+    if (!printsToFile(target))
+        paint(document, target);
+    else if (!printToFile(document, target))
+        Messages::error(parent, printFailure);
 }
 
 bool toPdf(const ReportDocument &document, const QString &path) {

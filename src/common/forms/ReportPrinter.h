@@ -27,6 +27,10 @@ enum class Printing { Printed, Cancelled, Failed };
 Printing print(QWidget *parent, const ReportDocument &document);
 // The modal print preview, from which the user can also print.
 void preview(QWidget *parent, const ReportDocument &document);
+// What the preview does each time it wants the pages: paints them for the preview, or,
+// when the user prints from it, on the chosen printer; a failed print to a file is
+// reported to the user with an error box.
+void previewPaint(QWidget *parent, const ReportDocument &document, QPrinter &target);
 // The document as a PDF file; false when the file cannot be written.
 bool toPdf(const ReportDocument &document, const QString &path);
 // The pages fromPage to toPage of the document on a printer that prints to a PDF file: they
