@@ -82,7 +82,7 @@ struct State {
     QString password;
 };
 
-QByteArray recordBytes(const State &, Kind kind, quint32 seed, int op) {
+QByteArray recordBytes(Kind kind, quint32 seed, int op) {
     return kind == MemberRewrite || kind == MemberAppend ? memberFor(seed, op).encode()
                                                          : movementFor(seed, op).encode();
 }
@@ -90,16 +90,16 @@ QByteArray recordBytes(const State &, Kind kind, quint32 seed, int op) {
 State applied(State state, const Step &step, quint32 seed, int op) {
     switch (step.kind) {
     case MemberRewrite:
-        state.members[step.number - 1] = recordBytes(state, step.kind, seed, op);
+        state.members[step.number - 1] = recordBytes(step.kind, seed, op);
         break;
     case MemberAppend:
-        state.members << recordBytes(state, step.kind, seed, op);
+        state.members << recordBytes(step.kind, seed, op);
         break;
     case MovementRewrite:
-        state.movements[step.number - 1] = recordBytes(state, step.kind, seed, op);
+        state.movements[step.number - 1] = recordBytes(step.kind, seed, op);
         break;
     case MovementAppend:
-        state.movements << recordBytes(state, step.kind, seed, op);
+        state.movements << recordBytes(step.kind, seed, op);
         break;
     case PasswordChange:
         state.password = passwordFor(seed, op);
@@ -169,8 +169,8 @@ QList<QByteArray> recordsIn(const QByteArray &file, int size) {
     return records;
 }
 
-// Records that changed from the state, with the one that may have: where does the file
-// stand? -1 when it is neither the old nor the new state; 0 old, 1 new.
+// Where the records found stand: 0 as before the save that the kill cut, 1 as after it,
+// -1 neither (a record torn, or one the save did not write changed).
 int compare(const QList<QByteArray> &found, const QList<QByteArray> &before,
             const QList<QByteArray> &after) {
     if (found == before)
