@@ -6,7 +6,6 @@
 #include "support/TestSupport.h"
 
 #include "access/Crypt.h"
-#include "access/PasswordStore.h"
 #include "access/forms/TfrmCambiaPassword.h"
 #include "access/forms/TfrmPassword.h"
 #include "app/forms/Startup.h"
@@ -554,8 +553,15 @@ void TestReliability::passwordChangeOnFullDisk() {
     QCOMPARE(outcome.status, 0);
     QCOMPARE(messagesIn(outcome), QStringList({line(Messages::Kind::Plain, changeFailure)}));
     QCOMPARE(fileBytes(store), before);
-    QCOMPARE(TCrypt::Desencripta(PasswordStore::readValue()), QStringLiteral("VECCHIA"));
     QCOMPARE(strayFiles(folder->path(), {QStringLiteral("unins000.dll")}), QStringList());
+
+    // The old password still opens the program.
+    frmCambiaPassword->hide();
+    frmPassword->showEmpty();
+    child<QLineEdit>(frmPassword, QStringLiteral("txtPassword"))->setText("vecchia");
+    QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(messages->shown.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
 }
 
 void TestReliability::exportsOnFullDisk_data() {
