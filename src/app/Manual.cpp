@@ -3,11 +3,12 @@
 #include "app/GuideTexts.h"
 #include "app/Publisher.h"
 #include "common/Artwork.h"
+#include "common/SafeWrite.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <memory>
@@ -204,7 +205,9 @@ void drawPageFrame(QPainter &painter, qreal width, qreal height, int page, int p
 } // namespace
 
 bool writeManual(const QString &pdfPath) {
-    QSaveFile file(pdfPath);
+    // Written in memory first, where no write fails, then replaced whole on the disk.
+    QByteArray pdf;
+    QBuffer file(&pdf);
     if (!file.open(QIODevice::WriteOnly))
         return false;
 
@@ -251,5 +254,5 @@ bool writeManual(const QString &pdfPath) {
         if (!painter.end())
             return false;
     }
-    return file.commit();
+    return SafeWrite::writeFile(pdfPath, pdf);
 }

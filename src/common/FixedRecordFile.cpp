@@ -1,24 +1,38 @@
 #include "common/FixedRecordFile.h"
 
-#include <QFileInfo>
+#include "common/FileLayer.h"
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <cerrno>
 #include <unistd.h>
-#endif
+
+namespace {
+
+const QByteArray undoMark = QByteArrayLiteral("TRVUNDO1");
+constexpr int undoHeader = 8 + 8 + 4; // mark, offset, length
+constexpr int undoSum = 32;           // SHA-256 of everything before it
+
+QByteArray undoChecksum(QByteArrayView content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+} // namespace
 
 ArchiveError::ArchiveError(const QString &what) : std::runtime_error(what.toStdString()) {}
 
 FixedRecordFile::FixedRecordFile(const QString &path, int recordSize)
-    : m_file(path), m_recordSize(recordSize) {
+    : m_file(path), m_undoPath(undoPath(path)), m_recordSize(recordSize) {
     if (recordSize <= 0)
         throw ArchiveError(QStringLiteral("invalid record size %1").arg(recordSize));
     // ReadWrite creates a missing file and never truncates an existing one; a folder of
-    // that name or a refused file fails here and is left as it is. Unbuffered: each
-    // record goes to the system in one write call.
+    // that name or a refused file fails here and is left as it is. Unbuffered: nothing of
+    // a record waits in a buffer of ours.
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         fail(QStringLiteral("open"));
+    rollBack();
 }
 
 FixedRecordFile::~FixedRecordFile() {
@@ -28,6 +42,102 @@ FixedRecordFile::~FixedRecordFile() {
 void FixedRecordFile::fail(const QString &operation) const {
     throw ArchiveError(
         QStringLiteral("%1 %2: %3").arg(operation, m_file.fileName(), m_file.errorString()));
+}
+
+// The writes go past QFile, so the system's own error tells what went wrong.
+void FixedRecordFile::failWrite(const QString &operation) const {
+    throw ArchiveError(
+        QStringLiteral("%1 %2: %3").arg(operation, m_file.fileName(), qt_error_string(errno)));
+}
+
+QString FixedRecordFile::undoPath(const QString &archivePath) {
+    return archivePath + QStringLiteral(".undo");
+}
+
+QByteArray FixedRecordFile::undoRecord(qint64 offset, const QByteArray &oldBytes) {
+    QByteArray content = undoMark;
+    content.resize(undoHeader);
+    qToLittleEndian<qint64>(offset, content.data() + 8);
+    qToLittleEndian<quint32>(quint32(oldBytes.size()), content.data() + 16);
+    content += oldBytes;
+    content += undoChecksum(content);
+    return content;
+}
+
+bool FixedRecordFile::parseUndo(const QByteArray &content, qint64 *offset, QByteArray *oldBytes) {
+    if (content.size() < undoHeader + undoSum || !content.startsWith(undoMark))
+        return false;
+    const qint64 at = qFromLittleEndian<qint64>(content.constData() + 8);
+    const quint32 length = qFromLittleEndian<quint32>(content.constData() + 16);
+    if (at < 0 || qint64(length) != content.size() - undoHeader - undoSum)
+        return false;
+    const QByteArrayView body(content.constData(), content.size() - undoSum);
+    if (undoChecksum(body) != QByteArrayView(content).last(undoSum))
+        return false;
+    *offset = at;
+    *oldBytes = content.mid(undoHeader, length);
+    return true;
+}
+
+bool FixedRecordFile::writeAndSync(qint64 offset, const QByteArray &bytes) {
+    return FileLayer::writeAt(m_file.handle(), offset, bytes.constData(), bytes.size()) &&
+           FileLayer::sync(m_file.handle());
+}
+
+// Once the undo file is gone the record stands; syncing the folder then only makes its
+// removal outlive a power cut, so a failure there is no failure of the save.
+bool FixedRecordFile::removeUndo() {
+    if (!FileLayer::remove(m_undoPath))
+        return false;
+    FileLayer::syncFolder(QFileInfo(m_undoPath).absolutePath());
+    return true;
+}
+
+// A crash during a rewrite in place left the undo file: the record it names gets its old
+// bytes back before anything reads the archive.
+void FixedRecordFile::rollBack() {
+    const QFileInfo undo(m_undoPath);
+    if (!undo.exists() || !undo.isFile())
+        return;
+    QFile file(m_undoPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ArchiveError(QStringLiteral("read %1: %2").arg(m_undoPath, file.errorString()));
+    const QByteArray content = file.readAll();
+    file.close();
+    qint64 offset = 0;
+    QByteArray oldBytes;
+    // An undo file cut short was never synced, so the archive was not touched after it.
+    if (parseUndo(content, &offset, &oldBytes) && offset + oldBytes.size() <= m_file.size() &&
+        !writeAndSync(offset, oldBytes))
+        failWrite(QStringLiteral("roll back"));
+    if (!removeUndo())
+        throw ArchiveError(QStringLiteral("remove %1").arg(m_undoPath));
+}
+
+void FixedRecordFile::writeUndo(qint64 offset, const QByteArray &oldBytes) {
+    QFile undo(m_undoPath);
+    if (!undo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw ArchiveError(QStringLiteral("create %1: %2").arg(m_undoPath, undo.errorString()));
+    const QByteArray content = undoRecord(offset, oldBytes);
+    // The undo file and its name must be on the disk before the archive changes.
+    const bool written =
+        FileLayer::writeAt(undo.handle(), 0, content.constData(), content.size()) &&
+        FileLayer::sync(undo.handle()) &&
+        FileLayer::syncFolder(QFileInfo(m_undoPath).absolutePath());
+    undo.close();
+    if (!written) {
+        FileLayer::remove(m_undoPath);
+        throw ArchiveError(QStringLiteral("write %1").arg(m_undoPath));
+    }
+}
+
+void FixedRecordFile::checkSize(const QByteArray &record) const {
+    if (record.size() != m_recordSize) {
+        throw ArchiveError(QStringLiteral("write %1: record of %2 bytes, expected %3")
+                               .arg(m_file.fileName())
+                               .arg(record.size())
+                               .arg(m_recordSize));
+    }
 }
 
 qint64 FixedRecordFile::count() const {
@@ -45,39 +155,42 @@ QByteArray FixedRecordFile::read(qint64 n) {
     return record;
 }
 
-void FixedRecordFile::writeAt(qint64 offset, const QByteArray &record) {
-    if (record.size() != m_recordSize) {
-        throw ArchiveError(QStringLiteral("write %1: record of %2 bytes, expected %3")
-                               .arg(m_file.fileName())
-                               .arg(record.size())
-                               .arg(m_recordSize));
-    }
-    if (!m_file.seek(offset))
-        fail(QStringLiteral("seek"));
-    if (m_file.write(record) != m_recordSize)
-        fail(QStringLiteral("write"));
-    if (!m_file.flush())
-        fail(QStringLiteral("flush"));
-#ifdef Q_OS_WIN
-    const int synced = ::_commit(m_file.handle());
-#else
-    const int synced = ::fsync(m_file.handle());
-#endif
-    if (synced != 0)
-        throw ArchiveError(QStringLiteral("sync %1").arg(m_file.fileName()));
-}
-
 void FixedRecordFile::overwrite(qint64 n, const QByteArray &record) {
+    checkSize(record);
     if (n < 1 || n > count()) {
         throw ArchiveError(
             QStringLiteral("overwrite %1: no record %2").arg(m_file.fileName()).arg(n));
     }
-    writeAt((n - 1) * m_recordSize, record);
+    const qint64 offset = (n - 1) * m_recordSize;
+    const QByteArray oldBytes = read(n);
+    writeUndo(offset, oldBytes);
+    if (!writeAndSync(offset, record)) {
+        // Put the old bytes back at once; should that fail too, the undo file stays and
+        // the next access rolls back.
+        const int reason = errno;
+        if (writeAndSync(offset, oldBytes))
+            removeUndo();
+        errno = reason;
+        failWrite(QStringLiteral("write"));
+    }
+    // Until the undo file is gone the next access would roll the record back: the save
+    // has not happened until then.
+    if (!removeUndo())
+        throw ArchiveError(QStringLiteral("remove %1").arg(m_undoPath));
 }
 
 qint64 FixedRecordFile::append(const QByteArray &record) {
+    checkSize(record);
+    const qint64 oldSize = m_file.size();
     const qint64 number = count() + 1;
-    writeAt((number - 1) * m_recordSize, record);
+    if (!writeAndSync((number - 1) * m_recordSize, record)) {
+        const int reason = errno;
+        // A record written but not synced would count although the save failed.
+        if (::ftruncate(m_file.handle(), off_t(oldSize)) == 0)
+            FileLayer::sync(m_file.handle());
+        errno = reason;
+        failWrite(QStringLiteral("write"));
+    }
     return number;
 }
 

@@ -19,6 +19,12 @@ public:
 // reading and writing, creating it empty only when it does not exist; an existing file
 // is never truncated or recreated. The destructor closes it, so each use is one
 // open-use-close cycle on every path. Every failure throws ArchiveError.
+//
+// A record rewritten in place is the old one or the new one after any crash or power cut:
+// the old bytes are first saved, synced, in a small undo file beside the archive, which
+// is removed once the archive is synced. Opening the archive rolls back a record that an
+// undo file left by a crash still holds; an undo file that was itself cut short is
+// dropped, as the archive was not touched yet. The archive's own bytes stay as they are.
 class FixedRecordFile {
 public:
     // Called with each record's number and bytes, in file order. The bytes live in the
@@ -39,12 +45,21 @@ public:
     QByteArray read(qint64 n);
 
     // Writes record n in place, 1 <= n <= count(): a file that has meanwhile become shorter
-    // is an error, so no gap is ever written.
+    // is an error, so no gap is ever written. On a failure record n keeps its old bytes.
     void overwrite(qint64 n, const QByteArray &record);
 
     // Writes the record at count() x record size (over any incomplete last record) and
-    // returns its number, the new count.
+    // returns its number, the new count. A failed append leaves the file as it was; one
+    // cut short by a crash leaves an incomplete last record, which is not counted.
     qint64 append(const QByteArray &record);
+
+    // The undo file of an archive: its path followed by ".undo".
+    static QString undoPath(const QString &archivePath);
+    // An undo file's content: the offset and the old bytes of the record being rewritten,
+    // with a checksum that tells a complete undo file from one cut short.
+    static QByteArray undoRecord(qint64 offset, const QByteArray &oldBytes);
+    // Reads an undo file's content: false when it is incomplete or damaged.
+    static bool parseUndo(const QByteArray &content, qint64 *offset, QByteArray *oldBytes);
 
     // Reads every whole record from the first to the last in large blocks. A read that comes
     // back short visits the whole records it got, then throws.
@@ -55,8 +70,14 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &operation) const;
-    void writeAt(qint64 offset, const QByteArray &record);
+    [[noreturn]] void failWrite(const QString &operation) const;
+    void checkSize(const QByteArray &record) const;
+    bool writeAndSync(qint64 offset, const QByteArray &bytes);
+    void rollBack();
+    void writeUndo(qint64 offset, const QByteArray &oldBytes);
+    bool removeUndo();
 
     QFile m_file;
+    QString m_undoPath;
     int m_recordSize;
 };

@@ -1,15 +1,119 @@
 #include "common/SafeWrite.h"
 
-#include <QSaveFile>
+#include "common/FileLayer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
 bool &failWrites() {
     static bool fail = false;
     return fail;
 }
+
+constexpr int RandomLength = 6;
+
+// Six letters or digits, as the temporary files have always been named, but not a plain
+// word or number in one case ("backup", "BACKUP", "000001"), which may be the user's own
+// copy of the file rather than a leftover.
+bool isRandomPart(QStringView part) {
+    if (part.size() != RandomLength)
+        return false;
+    int lower = 0, upper = 0, digits = 0;
+    for (const QChar c : part) {
+        if (c >= u'a' && c <= u'z')
+            ++lower;
+        else if (c >= u'A' && c <= u'Z')
+            ++upper;
+        else if (c >= u'0' && c <= u'9')
+            ++digits;
+        else
+            return false;
+    }
+    return lower < RandomLength && upper < RandomLength && digits < RandomLength;
+}
+
+QString randomPart() {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString part;
+    do {
+        part.clear();
+        for (int i = 0; i < RandomLength; ++i)
+            part +=
+                QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    } while (!isRandomPart(part));
+    return part;
+}
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A crash between creating a temporary file and renaming it leaves it behind; the next
+// write of the same file clears them all.
+void removeLeftovers(const QString &path) {
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names)
+        if (SafeWrite::isTemporaryOf(name, target.fileName()))
+            QFile::remove(folder.filePath(name));
+}
+
+// Creates a new temporary file beside path, with the permissions of the file it replaces.
+int createTemporary(const QString &path, QString *temporary) {
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temporary = path + QLatin1Char('.') + randomPart();
+        const int fd = ::open(QFile::encodeName(*temporary).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (replacing && S_ISREG(old.st_mode))
+                ::fchmod(fd, old.st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    temporary->clear();
+    return -1;
+}
+
+bool sizeIs(int fd, qint64 size) {
+    struct stat written {};
+    return ::fstat(fd, &written) == 0 && qint64(written.st_size) == size;
+}
+
+// The last step: the synced temporary file takes the target's place. The folder is synced
+// afterwards so that the new name outlives a power cut; the new file is already in place
+// then, so a failure there is no failure of the write.
+bool putInPlace(const QString &temporary, const QString &path) {
+    if (!FileLayer::rename(temporary, path))
+        return false;
+    FileLayer::syncFolder(QFileInfo(path).absolutePath());
+    return true;
+}
+
 } // namespace
 
 namespace SafeWrite {
+
+bool isTemporaryOf(const QString &fileName, const QString &targetName) {
+    return fileName.size() == targetName.size() + 1 + RandomLength &&
+           fileName.startsWith(targetName) && fileName.at(targetName.size()) == QLatin1Char('.') &&
+           isRandomPart(QStringView(fileName).mid(targetName.size() + 1));
+}
 
 bool writeFile(const QString &path, const QByteArray &data, QString *error) {
     auto fail = [error](const QString &reason) {
@@ -20,18 +124,59 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error) {
     if (failWrites())
         return fail(QStringLiteral("write refused"));
 
-    QSaveFile file(path);
-    // Never fall back to writing over the old file in place.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    removeLeftovers(path);
+    QString temporary;
+    const int fd = createTemporary(path, &temporary);
+    if (fd < 0)
+        return fail(systemError());
+    // Each step only once the one before succeeded: a short write, a size that differs
+    // from the data or a failed sync leaves the old file in place.
+    bool written = FileLayer::writeAt(fd, 0, data.constData(), data.size()) &&
+                   sizeIs(fd, data.size()) && FileLayer::sync(fd);
+    QString reason = written ? QString() : systemError();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        reason = systemError();
+    }
+    if (written && !putInPlace(temporary, path)) {
+        written = false;
+        reason = systemError();
+    }
+    if (!written) {
+        QFile::remove(temporary);
         return fail(reason);
     }
-    if (!file.commit())
-        return fail(file.errorString());
+    return true;
+}
+
+Pending::Pending(const QString &path) : m_path(path) {
+    removeLeftovers(path);
+    const int fd = createTemporary(path, &m_temporary);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+Pending::~Pending() {
+    if (!m_temporary.isEmpty())
+        QFile::remove(m_temporary);
+}
+
+bool Pending::commit(const std::function<bool(const QByteArray &content)> &complete) {
+    if (m_temporary.isEmpty() || failWrites())
+        return false;
+    const int fd = ::open(QFile::encodeName(m_temporary).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QByteArray content;
+    char block[65536];
+    ssize_t got = 0;
+    while ((got = ::read(fd, block, sizeof block)) > 0)
+        content.append(block, got);
+    const bool ready = got == 0 && complete(content) && FileLayer::sync(fd);
+    const bool closed = ::close(fd) == 0;
+    if (!ready || !closed || !putInPlace(m_temporary, m_path))
+        return false;
+    m_temporary.clear();
     return true;
 }
 

@@ -3,13 +3,42 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes a file whole or not at all: the data goes to a temporary file beside it, which
-// replaces the old file only once everything is written and flushed. On any failure the
-// old file stays as it was.
+#include <functional>
+
+// Replaces a file whole or not at all. The new content goes to a temporary file beside the
+// target, which is written, checked for its full size and synced before it takes the old
+// file's place in one rename. On any failure the old file stays as it was and the
+// temporary file is removed; temporary files left by an earlier crash are removed the next
+// time the same file is written.
 namespace SafeWrite {
 
-// Returns false, with the reason in *error when given, if the file could not be written.
+// Returns false, with the reason in *error when given, if the file could not be replaced.
 bool writeFile(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// For writers that can only write to a file name of their own (a printer printing to a
+// PDF file): a temporary file beside the target that the writer fills, then commit().
+class Pending {
+public:
+    explicit Pending(const QString &path);
+    // Removes the temporary file unless it was committed.
+    ~Pending();
+    Pending(const Pending &) = delete;
+    Pending &operator=(const Pending &) = delete;
+
+    // The temporary file to write into; empty when it could not be created.
+    QString temporaryPath() const { return m_temporary; }
+    // Takes the written file in the target's place once it is synced and complete is true
+    // of its content; false, leaving the old file, when it is not.
+    bool commit(const std::function<bool(const QByteArray &content)> &complete);
+
+private:
+    QString m_path;
+    QString m_temporary;
+};
+
+// The temporary files of a target: its name, a dot and six letters or digits that are not
+// all of one kind.
+bool isTemporaryOf(const QString &fileName, const QString &targetName);
 
 // Tests only: make every write fail (as a full disk or a read-only folder would).
 void setFailWrites(bool fail);

@@ -165,11 +165,62 @@ QByteArrayView trimmedBytes(QByteArrayView bytes) {
     return bytes.sliced(begin, end - begin);
 }
 
+char16_t unit(QStringView text, qsizetype i) {
+    return text[i].unicode();
+}
+char16_t unit(QByteArrayView bytes, qsizetype i) {
+    return static_cast<unsigned char>(bytes[i]);
+}
+
+// An amount as the program writes it: an optional sign, digits, and decimals after a
+// comma. Read alike from a text and from its Windows-1252 bytes.
+template <typename Text> bool isAmount(Text text) {
+    const auto at = [&text](qsizetype i) { return unit(text, i); };
+    qsizetype i = 0;
+    if (i < text.size() && (at(i) == u'+' || at(i) == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    bool comma = false;
+    for (; i < text.size(); ++i) {
+        if (at(i) >= u'0' && at(i) <= u'9') {
+            ++digits;
+        } else if (at(i) == u',' && !comma && digits > 0) {
+            comma = true;
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+// A text cell for both spreadsheet programs: "@" is the text format in the Excel style and
+// in the LibreOffice number format (language 1040, Italian).
+const char TextCell[] = "<td style=\"text-align: left; mso-number-format:'\\@';\" "
+                        "sdnum=\"1040;0;@\">";
+const char PlainCell[] = "<td style=\"text-align: left;\">";
+
+// An empty cell stays plain: LibreOffice carries an empty cell's text format over to the
+// next cell, which would turn an amount beside it into text.
+QByteArrayView cellStart(const SpreadsheetFile::Column &column, const SpreadsheetFile::Cell &cell) {
+    const bool empty = cell.isBytes ? cell.bytes.isEmpty() : cell.text.isEmpty();
+    const bool amount =
+        column.amount && (cell.isBytes ? isAmount(cell.bytes) : isAmount(cell.text));
+    return empty || amount ? QByteArrayView(PlainCell) : QByteArrayView(TextCell);
+}
+
+// The cell's text, or its bytes, without the codes of 32 and below at both ends.
+SpreadsheetFile::Cell trimmedCell(const SpreadsheetFile::Cell &cell) {
+    return cell.isBytes ? SpreadsheetFile::Cell::fromBytes(trimmedBytes(cell.bytes))
+                        : SpreadsheetFile::Cell(trimmed(cell.text));
+}
+
+// The trimmed cell, escaped.
 void appendCell(ByteSink &out, const SpreadsheetFile::Cell &cell) {
     if (cell.isBytes)
-        appendEscapedBytes(out, trimmedBytes(cell.bytes));
+        appendEscapedBytes(out, cell.bytes);
     else
-        appendEscaped(out, trimmed(cell.text));
+        appendEscaped(out, cell.text);
 }
 
 } // namespace
@@ -233,8 +284,9 @@ QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
     for (int row = 0; row < rowCount; ++row) {
         out += "<tr>";
         for (const Column &column : layout.columns) {
-            out += "<td style=\"text-align: left;\">";
-            appendCell(out, cell(row, column.gridColumn));
+            const Cell text = trimmedCell(cell(row, column.gridColumn));
+            out += cellStart(column, text);
+            appendCell(out, text);
             out += "</td>";
         }
         out += "</tr>";

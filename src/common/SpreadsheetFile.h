@@ -13,11 +13,15 @@
 // states its file name, its worksheet name and the grid columns it exports.
 namespace SpreadsheetFile {
 
-// One exported grid column: its heading in the first row and its width in pixels.
+// One exported grid column: its heading in the first row and its width in pixels. The
+// amounts of an amount column stay numbers for the spreadsheet; every other text, an
+// amount column's text that is no amount included, is marked as text, so that leading
+// zeros stay and a text such as "=1+2" is not evaluated.
 struct Column {
     int gridColumn = 0;
     QString heading;
     int width = 0;
+    bool amount = false;
 };
 
 struct Layout {
@@ -48,7 +52,8 @@ using CellText = std::function<Cell(int row, int gridColumn)>;
 QByteArray escaped(QStringView text);
 
 // The whole file: the head, the heading row, then rows 0 to rowCount - 1, each cell being
-// the trimmed and escaped text of its grid cell.
+// the trimmed and escaped text of its grid cell, marked as text unless it is an amount or
+// empty.
 QByteArray build(const Layout &layout, int rowCount, const CellText &cell);
 
 // Writes the file whole into path, or nothing: on failure the previous file stays as it

@@ -59,8 +59,16 @@ SpreadsheetFile::Layout layout() {
                                  {{1, QString::fromUtf16(TypeHeading), TypeWidth}}};
     int gridColumn = 2;
     for (const ExportedField &field : Fields)
-        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth});
+        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
+                             field.field == MovementField::Totale});
     return file;
+}
+
+QString movementType(const QString &entrata) {
+    const std::optional<bool> entry = MovementFlag::value(entrata);
+    if (!entry)
+        return {};
+    return *entry ? QStringLiteral("Entrata") : QStringLiteral("Uscita");
 }
 
 QByteArrayView movementType(QByteArrayView entrata) {

@@ -22,7 +22,8 @@ constexpr int DesignRows = 10;
 
 // The movement type column: "Entrata" for an entry flag of "Sì", "Uscita" for "No", and
 // nothing for a flag that holds neither.
-// The flag is given as its trimmed Windows-1252 bytes, and so is the answer.
+QString movementType(const QString &entrata);
+// The same from the flag's trimmed Windows-1252 bytes, as the grid is filled.
 QByteArrayView movementType(QByteArrayView entrata);
 
 // Fills the grid from the year archive at archivePath (created empty when missing), one

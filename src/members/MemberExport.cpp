@@ -51,7 +51,8 @@ SpreadsheetFile::Layout layout() {
     SpreadsheetFile::Layout file{QStringLiteral("Redo.xls"), QStringLiteral("Riepilogo Redo"), {}};
     int gridColumn = 1;
     for (const ExportedField &field : Fields)
-        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth});
+        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
+                             field.field == MemberField::Quota});
     return file;
 }
 

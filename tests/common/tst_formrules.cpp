@@ -7,6 +7,7 @@
 #include "common/forms/FormBase.h"
 #include "common/forms/StatusHints.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ private slots:
     void pasteGoesThroughTheFilter();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
+    void focusSelectsWholeText_data();
+    void focusSelectsWholeText();
     void statusHints();
     void messageKindsAndAnswers();
     void dialogHasNoDefaultButtonAndKeepsEsc();
@@ -191,6 +194,38 @@ void TestFormRules::trimAndUpperOnKeyRelease() {
     f.b->setFocus();
     typeText(f.b, QStringLiteral(" Mario@Example.it "));
     QCOMPARE(f.b->text(), QStringLiteral("Mario@Example.it"));
+}
+
+void TestFormRules::focusSelectsWholeText_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("code") << int(Qt::OtherFocusReason) << true;
+    QTest::newRow("tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("shift tab") << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("window active again") << int(Qt::ActiveWindowFocusReason) << true;
+    QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
+    QTest::newRow("mouse") << int(Qt::MouseFocusReason) << false;
+    QTest::newRow("context menu closed") << int(Qt::PopupFocusReason) << false;
+}
+
+void TestFormRules::focusSelectsWholeText() {
+    QFETCH(int, reason);
+    QFETCH(bool, selected);
+    FieldRules::selectWholeTextOnFocus();
+    Fields f;
+    auto *list = new QComboBox(&f.window);
+    list->setEditable(true);
+    list->move(0, 120);
+    f.show();
+    for (QWidget *widget : {static_cast<QWidget *>(f.a), static_cast<QWidget *>(list)}) {
+        QLineEdit *edit = widget == f.a ? f.a : list->lineEdit();
+        edit->setText(QStringLiteral("0,00"));
+        f.c->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f.c);
+        widget->setFocus(Qt::FocusReason(reason));
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        QCOMPARE(edit->selectedText(), selected ? QStringLiteral("0,00") : QString());
+    }
 }
 
 void TestFormRules::statusHints() {

@@ -6,6 +6,7 @@
 #include "common/forms/ReportPrinter.h"
 #include "common/forms/StampaElenco.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -223,9 +224,10 @@ void TestListReport::unwritablePdfFails() {
     QTemporaryDir folder;
     const ReportDocument document =
         ListReport::RiepilogoDati(QStringLiteral("Titolo"), {}, Clock::today());
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!ReportPrinter::toPdf(document, folder.filePath(QStringLiteral("manca/elenco.pdf"))));
     QVERIFY(!ReportPrinter::toPdf(ReportDocument{}, folder.filePath(QStringLiteral("vuoto.pdf"))));
+    // Nothing is left behind, not even the temporary file.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestListReport)

@@ -11,6 +11,7 @@
 #include "common/forms/ClickableLabel.h"
 #include "common/forms/RecordGridView.h"
 #include "journal/JournalArchive.h"
+#include "journal/JournalExport.h"
 #include "journal/MovementRecord.h"
 #include "journal/forms/TfrmExpMovimenti.h"
 #include "journal/forms/TfrmMovimenti.h"
@@ -65,11 +66,19 @@ QByteArray headingRow() {
     return row + "</tr>";
 }
 
+// A data cell is marked as text for both spreadsheet programs; the amount column's cells
+// are left for the spreadsheet to read as numbers, and so are empty cells.
+const QByteArray TextCell =
+    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+const QByteArray PlainCell = "<td style=\"text-align: left;\">";
+constexpr int AmountColumn = 6;
+
 QByteArray dataRow(const QList<QByteArray> &cells) {
     QByteArray row = "<tr>";
-    for (int i = 0; i < 20; ++i)
-        row += "<td style=\"text-align: left;\">" + (i < cells.size() ? cells[i] : QByteArray()) +
-               "</td>";
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray text = cells.value(i);
+        row += (i == AmountColumn || text.isEmpty() ? PlainCell : TextCell) + text + "</td>";
+    }
     return row + "</tr>";
 }
 
@@ -177,6 +186,7 @@ private slots:
     void exportedBytes();
     void anotherYearReplacesTheFile();
     void typedCellsAreExportedNotSaved();
+    void calcShowsEveryCellAsStored();
     void answerNoStops_data();
     void answerNoStops();
     void handsTheFileToTheSystem();
@@ -387,12 +397,79 @@ void TestJournalExport::typedCellsAreExportedNotSaved() {
     clickExport();
 
     QByteArray row = exitRow("Cancelleria", "7,50");
-    row.replace("<td style=\"text-align: left;\"></td><td style=\"text-align: left;\"></td>"
-                "<td style=\"text-align: left;\">No</td>",
-                "<td style=\"text-align: left;\">Pagata in contanti</td>"
-                "<td style=\"text-align: left;\"></td><td style=\"text-align: left;\">S\xEC</td>");
+    row.replace(PlainCell + "</td>" + PlainCell + "</td>" + TextCell + "No</td>",
+                TextCell + "Pagata in contanti</td>" + PlainCell + "</td>" + TextCell +
+                    "S\xEC</td>");
     QCOMPARE(fileBytes(xls()), Head + headingRow() + row + Tail);
     QCOMPARE(fileBytes(archive()), stored);
+}
+
+// The file opened in LibreOffice Calc: texts that look like numbers, dates or formulas stay
+// the texts stored, markup and accents arrive whole, and the signed amounts are numbers.
+void TestJournalExport::calcShowsEveryCellAsStored() {
+    TSchedaMovimento tricky = entry();
+    tricky.Causale = QStringLiteral("=1+2");
+    tricky.Promemoria = QStringLiteral("<i>Rata</i> & \"gennaio\"; saldo");
+    tricky.Preavviso = QStringLiteral("007");
+    tricky.Pagatore = QStringLiteral("+1");
+    tricky.RecapitoPag = QStringLiteral("-1");
+    tricky.PartitaIva = QStringLiteral("01234567897");
+    tricky.Tessera = QStringLiteral("007");
+    tricky.Email = QStringLiteral("@A1");
+    tricky.Pagamento = QStringLiteral("Bonifico € 25");
+    tricky.RecapitoBen = QStringLiteral("00390543123456");
+    tricky.Ricevuta = QStringLiteral("000123");
+    tricky.Note = QStringLiteral("=cmd|' /C calc'!A0");
+    tricky.Tariffa = QStringLiteral("50%");
+    TSchedaMovimento exit = exitOf(QStringLiteral("Cancelleria 1/2"), "7,50");
+    exit.Ricevuta = QStringLiteral("0001");
+    exit.Tessera = QStringLiteral("1e5");
+    const QList<TSchedaMovimento> records = {tricky, exit, foreign()};
+    for (const TSchedaMovimento &record : records)
+        JournalArchive::append(archive(), record);
+    open();
+    messages->answerNext(true);
+    messages->answerNext(false);
+    clickExport();
+
+    QString error;
+    const QList<QList<CalcCell>> rows = cellsInCalc(xls(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.size(), 1 + records.size());
+    const auto columns = JournalExport::layout().columns;
+    for (int c = 0; c < columns.size(); ++c) {
+        QCOMPARE(rows[0].value(c).text, columns[c].heading);
+        QVERIFY(!rows[0].value(c).number);
+    }
+    const QList<QString TSchedaMovimento::*> fields = {
+        &TSchedaMovimento::Data,        &TSchedaMovimento::Causale,
+        &TSchedaMovimento::Promemoria,  &TSchedaMovimento::DataSca,
+        &TSchedaMovimento::Preavviso,   &TSchedaMovimento::Totale,
+        &TSchedaMovimento::Pagatore,    &TSchedaMovimento::RecapitoPag,
+        &TSchedaMovimento::CodFisc,     &TSchedaMovimento::PartitaIva,
+        &TSchedaMovimento::Tessera,     &TSchedaMovimento::Email,
+        &TSchedaMovimento::Pagamento,   &TSchedaMovimento::Beneficiario,
+        &TSchedaMovimento::RecapitoBen, &TSchedaMovimento::Ricevuta,
+        &TSchedaMovimento::Note,        &TSchedaMovimento::Tariffa,
+        &TSchedaMovimento::Saldato};
+    for (int r = 0; r < records.size(); ++r) {
+        QStringList stored{JournalExport::movementType(records[r].Entrata)};
+        for (QString TSchedaMovimento::*field : fields)
+            stored << records[r].*field;
+        // Calc leaves out empty cells at the end of a row.
+        const QList<CalcCell> &row = rows[r + 1];
+        QVERIFY(row.size() <= stored.size());
+        for (int c = 0; c < stored.size(); ++c) {
+            const CalcCell cell = row.value(c);
+            if (c == AmountColumn && !stored[c].isEmpty()) {
+                QVERIFY2(cell.number, qPrintable(cell.text));
+                QCOMPARE(cell.text.toDouble(), QString(stored[c]).replace(u',', u'.').toDouble());
+            } else {
+                QCOMPARE(cell.text, stored[c]);
+                QVERIFY2(!cell.number, qPrintable(stored[c]));
+            }
+        }
+    }
 }
 
 void TestJournalExport::answerNoStops_data() {

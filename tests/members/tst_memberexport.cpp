@@ -66,11 +66,19 @@ QByteArray headingRow() {
     return row + "</tr>";
 }
 
+// A data cell is marked as text for both spreadsheet programs; the amount column's cells
+// are left for the spreadsheet to read as numbers, and so are empty cells.
+const QByteArray TextCell =
+    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+const QByteArray PlainCell = "<td style=\"text-align: left;\">";
+constexpr int AmountColumn = 2;
+
 QByteArray dataRow(const QList<QByteArray> &cells) {
     QByteArray row = "<tr>";
-    for (int i = 0; i < 18; ++i)
-        row += "<td style=\"text-align: left;\">" + (i < cells.size() ? cells[i] : QByteArray()) +
-               "</td>";
+    for (int i = 0; i < 18; ++i) {
+        const QByteArray text = cells.value(i);
+        row += (i == AmountColumn || text.isEmpty() ? PlainCell : TextCell) + text + "</td>";
+    }
     return row + "</tr>";
 }
 
@@ -125,6 +133,7 @@ private slots:
     void exportedBytes_data();
     void exportedBytes();
     void typedCellsAreExportedNotSaved();
+    void calcShowsEveryCellAsStored();
     void answerNoStops_data();
     void answerNoStops();
     void handsTheFileToTheSystem();
@@ -281,10 +290,80 @@ void TestMemberExport::typedCellsAreExportedNotSaved() {
     clickExport();
 
     const QByteArray file = fileBytes(folder->file(QStringLiteral("Redo.xls")));
-    QVERIFY(file.contains("<td style=\"text-align: left;\">T-1</td>"
-                          "<td style=\"text-align: left;\">30,5 &amp; pi\xF9</td>"));
+    // No longer an amount, the typed fee is marked as text like its neighbours.
+    QVERIFY(file.contains(TextCell + "T-1</td>" + TextCell + "30,5 &amp; pi\xF9</td>"));
     QCOMPARE(cell(0, 3), QStringLiteral(" 30,5 & più "));
     QCOMPARE(MemberArchive::read(1).Quota, QStringLiteral("25,00"));
+}
+
+// The file opened in LibreOffice Calc: texts that look like numbers, dates or formulas stay
+// the texts stored, markup and accents arrive whole, and the fee is a number.
+void TestMemberExport::calcShowsEveryCellAsStored() {
+    TSchedaSocio tricky = marked();
+    tricky.CognomeNome = QStringLiteral("+1");
+    tricky.Tessera = QStringLiteral("007");
+    tricky.Quota = QStringLiteral("25,50");
+    tricky.PartitaIva = QStringLiteral("01234567897");
+    tricky.Indirizzo = QStringLiteral("Via \"Roma\" 1; <b>scala</b> & c.");
+    tricky.Cap = QStringLiteral("00184");
+    tricky.Qualifiche = QStringLiteral("-1");
+    tricky.Incarico = QStringLiteral("@A1");
+    tricky.Iban = QStringLiteral("0542811101000000123456");
+    tricky.Note = QStringLiteral("=cmd|' /C calc'!A0");
+    tricky.Recapito = QStringLiteral("00390543123456");
+    tricky.Email = QStringLiteral("=1+2");
+    TSchedaSocio plain = named(QStringLiteral("Bianchi Anna"));
+    plain.Tessera = QStringLiteral("1e5");
+    plain.Quota = QStringLiteral("0,00");
+    plain.Cap = QStringLiteral("06100");
+    plain.Qualifiche = QStringLiteral("1/2");
+    plain.Incarico = QStringLiteral("TRUE");
+    plain.Iban = QStringLiteral("IT60X0542811101000000123456");
+    plain.Note = QStringLiteral("Quota € 25 l'anno, 50%");
+    plain.DataSca = QStringLiteral("12:30");
+    TSchedaSocio other = named(QStringLiteral("Perché Città"));
+    other.Quota = QStringLiteral("1234,5678");
+    const QList<TSchedaSocio> records = {tricky, plain, other};
+    for (const TSchedaSocio &record : records)
+        MemberArchive::append(record);
+    open();
+    messages->answerNext(true);
+    messages->answerNext(false);
+    clickExport();
+
+    QString error;
+    const QList<QList<CalcCell>> rows =
+        cellsInCalc(folder->file(QStringLiteral("Redo.xls")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.size(), 1 + records.size());
+    const auto columns = MemberExport::layout().columns;
+    for (int c = 0; c < columns.size(); ++c) {
+        QCOMPARE(rows[0].value(c).text, columns[c].heading);
+        QVERIFY(!rows[0].value(c).number);
+    }
+    const QList<QString TSchedaSocio::*> fields = {
+        &TSchedaSocio::CognomeNome, &TSchedaSocio::Tessera,   &TSchedaSocio::Quota,
+        &TSchedaSocio::LuogoNasc,   &TSchedaSocio::DataNasc,  &TSchedaSocio::CodFisc,
+        &TSchedaSocio::PartitaIva,  &TSchedaSocio::Indirizzo, &TSchedaSocio::Citta,
+        &TSchedaSocio::Prov,        &TSchedaSocio::Cap,       &TSchedaSocio::Qualifiche,
+        &TSchedaSocio::Incarico,    &TSchedaSocio::Iban,      &TSchedaSocio::Note,
+        &TSchedaSocio::DataSca,     &TSchedaSocio::Recapito,  &TSchedaSocio::Email};
+    for (int r = 0; r < records.size(); ++r) {
+        // Calc leaves out empty cells at the end of a row.
+        const QList<CalcCell> &row = rows[r + 1];
+        QVERIFY(row.size() <= fields.size());
+        for (int c = 0; c < fields.size(); ++c) {
+            const QString stored = records[r].*fields[c];
+            const CalcCell cell = row.value(c);
+            if (c == AmountColumn) {
+                QVERIFY2(cell.number, qPrintable(cell.text));
+                QCOMPARE(cell.text.toDouble(), QString(stored).replace(u',', u'.').toDouble());
+            } else {
+                QCOMPARE(cell.text, stored);
+                QVERIFY2(!cell.number, qPrintable(stored));
+            }
+        }
+    }
 }
 
 void TestMemberExport::answerNoStops_data() {
@@ -417,16 +496,28 @@ void TestMemberExport::guideHintsAndExit() {
 
 void TestMemberExport::cellBytesAreWrittenAsTheirText() {
     // Every byte value, markup, control codes, the euro and the five undefined bytes
-    // included, with blanks around: a cell given as its bytes must reach the file exactly
-    // as the same cell given as its text.
+    // included, with blanks around, and amounts and near-amounts in a column of amounts: a
+    // cell given as its bytes must reach the file exactly as the same cell given as text.
     QByteArray all = "  ";
     for (int b = 1; b < 256; ++b)
         all += char(b);
     all += " \t ";
-    const QList<QByteArray> cells = {all,   "", "   ", "Citt\xE0 & <co> \"x\"", "\x80\x81\x9D",
-                                     "a\tb"};
+    const QList<QByteArray> cells = {all,
+                                     "",
+                                     "   ",
+                                     "Citt\xE0 & <co> \"x\"",
+                                     "\x80\x81\x9D",
+                                     "a\tb",
+                                     " +12,50 ",
+                                     "-0,05",
+                                     "12a",
+                                     "007",
+                                     ",5",
+                                     "1,2,3"};
     const SpreadsheetFile::Layout layout{
-        QStringLiteral("x.xls"), QStringLiteral("Foglio"), {{0, QStringLiteral("A"), 10}}};
+        QStringLiteral("x.xls"),
+        QStringLiteral("Foglio"),
+        {{0, QStringLiteral("A"), 10, false}, {0, QStringLiteral("Importo"), 10, true}}};
     QList<QString> texts;
     for (const QByteArray &bytes : cells)
         texts << Cp1252::decode(bytes);
@@ -439,9 +530,9 @@ void TestMemberExport::cellBytesAreWrittenAsTheirText() {
             return SpreadsheetFile::Cell(texts[row]);
         });
     QCOMPARE(fromBytes, fromTexts);
-    QVERIFY(fromBytes.contains(
-        "<td style=\"text-align: left;\">Citt\xE0 &amp; &lt;co&gt; &quot;x&quot;</td>"));
+    QVERIFY(fromBytes.contains(">Citt\xE0 &amp; &lt;co&gt; &quot;x&quot;</td>"));
     QVERIFY(fromBytes.contains(">a&#9;b<"));
+    QVERIFY(fromBytes.contains("<td style=\"text-align: left;\">+12,50</td>"));
 }
 
 void TestMemberExport::gridModelIsSound() {

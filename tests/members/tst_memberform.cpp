@@ -527,6 +527,9 @@ void TestMemberForm::hintsAndMailButton() {
     OpenerSpy opener;
     c("txtEmail")->setText(QStringLiteral(" socio@example.org "));
     click("btnEmail");
+    // The first call is awaited before the second: the two openers run on their own, and
+    // the second could otherwise arrive first.
+    QCOMPARE(opener.calls(1), QList<QStringList>({{QStringLiteral("mailto:socio@example.org")}}));
     c("txtEmail")->clear();
     click("btnEmail");
     QCOMPARE(opener.calls(2), QList<QStringList>({{QStringLiteral("mailto:socio@example.org")},

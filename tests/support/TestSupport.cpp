@@ -10,8 +10,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 TempProgramFolder::TempProgramFolder() {
     ProgramFolder::setOverride(dir.path());
@@ -136,4 +141,74 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+namespace {
+// One line of Calc's CSV: ";" between cells, text cells in double quotes (doubled inside),
+// numbers bare.
+QList<CalcCell> calcLine(const QString &line) {
+    QList<CalcCell> cells;
+    qsizetype i = 0;
+    while (i <= line.size()) {
+        CalcCell cell;
+        if (i < line.size() && line[i] == u'"') {
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == u'"') {
+                    if (i + 1 < line.size() && line[i + 1] == u'"')
+                        ++i;
+                    else
+                        break;
+                }
+                cell.text += line[i];
+            }
+            ++i; // the closing quote
+        } else {
+            const qsizetype end = line.indexOf(u';', i);
+            cell.text = line.mid(i, (end < 0 ? line.size() : end) - i);
+            cell.number = !cell.text.isEmpty();
+            i = end < 0 ? line.size() : end;
+        }
+        cells << cell;
+        ++i; // the separator
+    }
+    return cells;
+}
+} // namespace
+
+QList<QList<CalcCell>> cellsInCalc(const QString &path, QString *error) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        *error = QStringLiteral("soffice not found (package libreoffice-calc-nogui)");
+        return {};
+    }
+    // A profile of its own, so that no other Calc (or another test) is in the way.
+    QTemporaryDir work;
+    const QString profile = work.filePath(QStringLiteral("profile"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    QProcess calc;
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    calc.start(soffice,
+               {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                // The file is HTML; 1040 reads its numbers the Italian way, decimal comma.
+                QStringLiteral("--infilter=HTML (StarCalc):1040"), QStringLiteral("--convert-to"),
+                // ";" between cells, '"' around text, UTF-8, every text cell quoted.
+                QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,true"),
+                QStringLiteral("--outdir"), out, path});
+    if (!calc.waitForFinished(90000)) {
+        calc.kill();
+        calc.waitForFinished();
+        *error =
+            QStringLiteral("soffice did not finish: ") + QString::fromLocal8Bit(calc.readAll());
+        return {};
+    }
+    QFile csv(out + QLatin1Char('/') + QFileInfo(path).completeBaseName() + QStringLiteral(".csv"));
+    if (!csv.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("soffice wrote no CSV: ") + QString::fromLocal8Bit(calc.readAll());
+        return {};
+    }
+    QList<QList<CalcCell>> rows;
+    for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        rows << calcLine(line);
+    return rows;
 }

@@ -80,6 +80,17 @@ private:
     QTemporaryDir dir;
 };
 
+// A cell as LibreOffice Calc reads it from a file: its text, and whether Calc took it as a
+// number (the text is then the number as Calc writes it plainly: "12.5", "-3").
+struct CalcCell {
+    QString text;
+    bool number = false;
+};
+// The first sheet of a file opened in LibreOffice Calc, run headless with Italian as the
+// language of the import, as on the systems the program is for. Empty, with the reason in
+// *error, when Calc cannot be run or gives nothing back.
+QList<QList<CalcCell>> cellsInCalc(const QString &path, QString *error);
+
 // A file's whole content (empty when it cannot be read), and a file written whole.
 QByteArray fileBytes(const QString &path);
 void writeBytes(const QString &path, const QByteArray &bytes);

@@ -55,7 +55,6 @@ namespace Startup {
 
 void prepareApplication(QApplication &app) {
     QApplication::setApplicationName(QStringLiteral("Tarvello"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvello"));
     // Only the start menu and the password form end the program, never the last window.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -4,6 +4,9 @@
 #include "common/forms/EventHook.h"
 #include "common/forms/WindowStyle.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -117,20 +120,55 @@ void rewriteOnKeyRelease(QLineEdit *edit, std::function<QString(const QString &)
         const QString text = edit->text();
         const QString rewritten = rule(text);
         if (rewritten != text) {
-            // Keep the cursor where it was, counted from the text's end.
+            // A text selected whole (the release of the Return that reached the edit)
+            // stays selected, so typing still replaces it; otherwise the cursor stays where
+            // it was, counted from the text's end.
+            const bool wholeSelected = edit->selectedText() == text;
             const int fromEnd = int(text.size()) - edit->cursorPosition();
             edit->setText(rewritten);
-            edit->setCursorPosition(qMax(0, int(rewritten.size()) - fromEnd));
+            if (wholeSelected)
+                edit->selectAll();
+            else
+                edit->setCursorPosition(qMax(0, int(rewritten.size()) - fromEnd));
         }
         return false;
     });
 }
+
+// Selects an edit's whole text when the focus comes to it by any way but the mouse. A
+// context menu or a drop-down closing gives the focus back to where it was: no new arrival.
+class WholeTextSelection : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (auto *edit = qobject_cast<QLineEdit *>(watched))
+            edit->selectAll();
+        else if (auto *list = qobject_cast<QComboBox *>(watched); list && list->lineEdit())
+            list->lineEdit()->selectAll();
+        return false;
+    }
+};
 
 const QString digits = QStringLiteral("0123456789");
 
 } // namespace
 
 namespace FieldRules {
+
+void selectWholeTextOnFocus() {
+    static QPointer<WholeTextSelection> installed;
+    if (installed || !qApp)
+        return;
+    installed = new WholeTextSelection(qApp);
+    qApp->installEventFilter(installed);
+}
 
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave) {
     EventHook::install(widget, [enter, leave](QEvent *event) {

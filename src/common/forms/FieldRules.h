@@ -12,6 +12,13 @@ class QWidget;
 // upper-casing on key release.
 namespace FieldRules {
 
+// Every edit of the program, in every window, selects its whole text when the focus reaches
+// it in any way but a mouse click: a Return chain, a handler's setFocus, a window shown or
+// active again after a message. Typing then replaces a pre-filled value instead of adding
+// to it; Qt alone selects only on Tab. Installed once for the whole application; the
+// windows' base classes call it.
+void selectWholeTextOnFocus();
+
 // Runs enter when the widget gains the focus and leave when it loses it.
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave);
 

@@ -1,10 +1,14 @@
 #include "common/forms/FormBase.h"
 
+#include "common/forms/FieldRules.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
-SingleForm::SingleForm(QWidget *parent) : QWidget(parent) {}
+SingleForm::SingleForm(QWidget *parent) : QWidget(parent) {
+    FieldRules::selectWholeTextOnFocus();
+}
 
 void SingleForm::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
@@ -17,7 +21,9 @@ void SingleForm::closeEvent(QCloseEvent *event) {
     QWidget::closeEvent(event);
 }
 
-TarvelloDialog::TarvelloDialog(QWidget *owner) : QDialog(owner) {}
+TarvelloDialog::TarvelloDialog(QWidget *owner) : QDialog(owner) {
+    FieldRules::selectWholeTextOnFocus();
+}
 
 void TarvelloDialog::showEvent(QShowEvent *event) {
     for (QPushButton *button : findChildren<QPushButton *>()) {

@@ -1,11 +1,12 @@
 #include "common/forms/ReportPrinter.h"
 
+#include "common/SafeWrite.h"
 #include "common/forms/MessageBoxes.h"
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -20,6 +21,22 @@ ReportPrinter::Handler &handler() {
 bool &printerFails() {
     static bool fails = false;
     return fails;
+}
+
+ReportPrinter::DialogAnswer &dialogAnswer() {
+    static ReportPrinter::DialogAnswer answer;
+    return answer;
+}
+
+const QString printFailure = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la stampa e il documento non è stato "
+    "stampato.");
+
+// A printer set to print into a PDF file, as "print to file" in the print dialog does.
+// (In the print preview the printer paints on the preview's own engine.)
+bool printsToFile(QPrinter &printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Pdf;
 }
 
 QPageLayout layoutOf(const ReportPage &page) {
@@ -135,19 +152,25 @@ Printing print(QWidget *parent, const ReportDocument &document) {
         printer.setDocName(document.name);
         if (!document.pages.isEmpty())
             printer.setPageLayout(layoutOf(document.pages.first()));
-        QPrintDialog dialog(&printer, parent);
-        dialog.setMinMax(1, int(document.pages.size()));
-        if (dialog.exec() != QDialog::Accepted)
+        bool accepted = false;
+        if (dialogAnswer()) {
+            accepted = dialogAnswer()(printer);
+        } else {
+            QPrintDialog dialog(&printer, parent);
+            dialog.setMinMax(1, int(document.pages.size()));
+            accepted = dialog.exec() == QDialog::Accepted;
+        }
+        if (!accepted)
             return Printing::Cancelled;
-        printed = printer.printRange() == QPrinter::PageRange
-                      ? paint(document, printer, printer.fromPage(), printer.toPage())
-                      : paint(document, printer);
+        const bool range = printer.printRange() == QPrinter::PageRange;
+        const int from = range ? printer.fromPage() : 0;
+        const int to = range ? printer.toPage() : 0;
+        printed = printsToFile(printer) ? printToFile(document, printer, from, to)
+                                        : paint(document, printer, from, to);
     }
     if (printed)
         return Printing::Printed;
-    Messages::error(parent,
-                    QStringLiteral("Attenzione: si è verificato un errore durante la stampa "
-                                   "e il documento non è stato stampato."));
+    Messages::error(parent, printFailure);
     return Printing::Failed;
 }
 
@@ -162,20 +185,52 @@ void preview(QWidget *parent, const ReportDocument &document) {
     if (!document.pages.isEmpty())
         printer.setPageLayout(layoutOf(document.pages.first()));
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter *target) {
-                         target->setFullPage(true);
-                         paint(document, *target);
-                     });
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&document, &dialog](QPrinter *target) { previewPaint(&dialog, document, *target); });
     dialog.exec();
 }
 
+void previewPaint(QWidget *parent, const ReportDocument &document, QPrinter &target) {
+    target.setFullPage(true);
+    if (!printsToFile(target))
+        paint(document, target);
+    else if (!printToFile(document, target))
+        Messages::error(parent, printFailure);
+}
+
 bool toPdf(const ReportDocument &document, const QString &path) {
-    QPdfWriter writer(path);
-    writer.setTitle(document.name);
-    writer.setCreator(QStringLiteral("Tarvello"));
-    writer.setResolution(1200);
-    return paint(document, writer);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(document.name);
+    printer.setCreator(QStringLiteral("Tarvello"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return printToFile(document, printer);
+}
+
+bool printToFile(const ReportDocument &document, QPrinter &printer, int fromPage, int toPage) {
+    const QString target = printer.outputFileName();
+    SafeWrite::Pending pending(target);
+    if (pending.temporaryPath().isEmpty())
+        return false;
+    printer.setOutputFileName(pending.temporaryPath());
+    const bool painted = paint(document, printer, fromPage, toPage);
+    printer.setOutputFileName(target);
+    return painted && pending.commit(isCompletePdf);
+}
+
+bool isCompletePdf(const QByteArray &content) {
+    const QByteArray tail = content.right(64).trimmed();
+    if (!content.startsWith("%PDF-") || !tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype mark = content.lastIndexOf("startxref");
+    if (mark < 0)
+        return false;
+    const QList<QByteArray> words = content.mid(mark + 9).simplified().split(' ');
+    bool number = false;
+    const qint64 table = words.isEmpty() ? -1 : words.first().toLongLong(&number);
+    return number && table >= 0 && table < mark && content.mid(table, 4) == "xref";
 }
 
 void setHandler(Handler h) {
@@ -185,6 +240,11 @@ void setHandler(Handler h) {
 void resetHandler() {
     handler() = nullptr;
     printerFails() = false;
+    dialogAnswer() = nullptr;
+}
+
+void setPrintDialog(DialogAnswer answer) {
+    dialogAnswer() = std::move(answer);
 }
 
 void setPrinterFails(bool fails) {

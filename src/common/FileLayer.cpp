@@ -1,0 +1,124 @@
+#include "common/FileLayer.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+struct Seam {
+    qint64 spaceLeft = -1;
+    bool full = false;
+    int failingStep = -1;
+    int steps = 0;
+};
+
+Seam &seam() {
+    static Seam s;
+    return s;
+}
+
+// Counts the step; true when the seam makes it fail.
+bool stepFails() {
+    Seam &s = seam();
+    const int step = s.steps++;
+    if (s.failingStep >= 0 && step == s.failingStep) {
+        errno = EIO;
+        return true;
+    }
+    return false;
+}
+
+bool diskFull() {
+    if (seam().full) {
+        errno = ENOSPC;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace FileLayer {
+
+bool writeAt(int fd, qint64 offset, const char *data, qint64 size) {
+    if (stepFails())
+        return false;
+    while (size > 0) {
+        if (diskFull())
+            return false;
+        qint64 chunk = size;
+        if (seam().spaceLeft >= 0)
+            chunk = std::min(chunk, seam().spaceLeft);
+        if (chunk == 0) {
+            seam().full = true;
+            errno = ENOSPC;
+            return false;
+        }
+        const ssize_t written = ::pwrite(fd, data, size_t(chunk), off_t(offset));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        if (seam().spaceLeft >= 0)
+            seam().spaceLeft -= written;
+        data += written;
+        offset += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool sync(int fd) {
+    if (stepFails() || diskFull())
+        return false;
+    return ::fsync(fd) == 0;
+}
+
+bool syncFolder(const QString &folder) {
+    if (stepFails())
+        return false;
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool rename(const QString &from, const QString &to) {
+    if (stepFails())
+        return false;
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool remove(const QString &path) {
+    if (stepFails())
+        return false;
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+void setSpaceLeft(qint64 bytes) {
+    seam().spaceLeft = bytes;
+    seam().full = false;
+}
+
+void setFailingStep(int step) {
+    seam().failingStep = step;
+    seam().steps = 0;
+}
+
+int steps() {
+    return seam().steps;
+}
+
+} // namespace FileLayer

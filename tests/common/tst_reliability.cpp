@@ -1,0 +1,776 @@
+// Nothing lost: every file the program replaces, and every record it rewrites, is the old
+// one or the new one whatever fails, and a failure is never reported as a success. A full
+// disk is a file-size limit in a child process; a disk that fails at any step is the file
+// layer's seam.
+#include "support/ChildProcess.h"
+#include "support/TestSupport.h"
+
+#include "access/Crypt.h"
+#include "access/forms/TfrmCambiaPassword.h"
+#include "access/forms/TfrmPassword.h"
+#include "app/forms/Startup.h"
+#include "app/forms/TfrmAvvio.h"
+#include "common/FileLayer.h"
+#include "common/FixedRecordFile.h"
+#include "common/ReportPage.h"
+#include "common/SafeWrite.h"
+#include "common/forms/ClickableLabel.h"
+#include "common/forms/FilePicker.h"
+#include "common/forms/ReportPrinter.h"
+#include "journal/JournalArchive.h"
+#include "journal/forms/TfrmExpMovimenti.h"
+#include "journal/forms/TfrmMovimenti.h"
+#include "journal/forms/TfrmStampaMovimento.h"
+#include "members/FotoSocio.h"
+#include "members/MemberArchive.h"
+#include "members/forms/TfrmAnagrafica.h"
+#include "members/forms/TfrmExpAnagrafica.h"
+#include "members/forms/TfrmStampaAna.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QString changeFailure = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+    "Si consiglia di reinstallare il software.");
+const QString exportFailure =
+    QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                   "Accertarsi che il file di Excel non sia già aperto.");
+const QString printFailure =
+    QStringLiteral("Attenzione: si è verificato un errore durante la stampa e il documento non "
+                   "è stato stampato.");
+
+// Distinct bytes, so that a file made of parts of two versions never equals either.
+QByteArray pattern(int size, char seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(seed + i * 7 + i / 251);
+    return bytes;
+}
+
+TSchedaSocio member(const QString &name) {
+    TSchedaSocio record;
+    record.CognomeNome = name;
+    record.Quota = QStringLiteral("25,00");
+    record.DataSca = QStringLiteral("31/12/2026");
+    record.Preavviso = QStringLiteral("10");
+    record.Note = name.repeated(20);
+    return record;
+}
+
+TSchedaMovimento movement(const QString &reason) {
+    TSchedaMovimento record;
+    record.Entrata = MovementFlag::Si;
+    record.Uscita = MovementFlag::No;
+    record.Saldato = MovementFlag::No;
+    record.Data = QStringLiteral("10/03/2024");
+    record.DataSca = QStringLiteral("10/04/2024");
+    record.Preavviso = QStringLiteral("5");
+    record.Causale = reason;
+    record.Importo = QStringLiteral("12,50");
+    record.Totale = QStringLiteral("+12,50");
+    record.Pagatore = QStringLiteral("Rossi Mario");
+    record.Beneficiario = QStringLiteral("Associazione");
+    return record;
+}
+
+// A picture whose JPEG has a given size range: noise does not compress.
+QImage noise(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xff000000u);
+    return image;
+}
+
+qint64 jpegSize(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpg").write(image);
+    return bytes.size();
+}
+
+// The messages a child saw, handed back to the test.
+QByteArray reportOf(const QList<MessageSpy::Shown> &shown) {
+    QStringList lines;
+    for (const MessageSpy::Shown &box : shown)
+        lines << QString::number(int(box.kind)) + QLatin1Char('|') + box.text;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << lines;
+    return bytes;
+}
+
+QStringList messagesIn(const ChildResult &result) {
+    QStringList lines;
+    QDataStream stream(result.report);
+    stream >> lines;
+    return lines;
+}
+
+QString line(Messages::Kind kind, const QString &text) {
+    return QString::number(int(kind)) + QLatin1Char('|') + text;
+}
+
+// Files of the folder other than the given ones: temporary or undo files left behind.
+QStringList strayFiles(const QString &folder, const QStringList &expected) {
+    QStringList stray = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : expected)
+        stray.removeAll(name);
+    return stray;
+}
+
+} // namespace
+
+class TestReliability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Files replaced whole.
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void anyFailingStepKeepsTheOldFile();
+    void leftoversAreRemovedByTheNextWrite();
+    void pdfOnFullDiskKeepsTheOldFile();
+    void printFromPreviewToFileOnFullDisk();
+    void onlyWholePdfsCount();
+
+    // Records rewritten in place.
+    void failedRewriteOrAppendChangesNothing();
+    void rewriteOnFullDiskChangesNothing();
+    void crashMidRewriteIsRolledBack();
+    void incompleteUndoIsDropped();
+
+    // The windows, on a full disk.
+    void passwordChangeOnFullDisk();
+    void exportsOnFullDisk_data();
+    void exportsOnFullDisk();
+    void recordPhotoOnFullDisk();
+    void savedPhotoOnFullDisk();
+    void recordSaveOnFullDisk_data();
+    void recordSaveOnFullDisk();
+    void printToFileOnFullDisk_data();
+    void printToFileOnFullDisk();
+
+private:
+    std::unique_ptr<TempProgramFolder> folder;
+    std::unique_ptr<MessageSpy> messages;
+};
+
+void TestReliability::initTestCase() {
+    Startup::prepareApplication(*qApp);
+    Startup::createForms();
+}
+
+void TestReliability::init() {
+    folder = std::make_unique<TempProgramFolder>();
+    messages = std::make_unique<MessageSpy>();
+}
+
+void TestReliability::cleanup() {
+    FileLayer::setSpaceLeft(-1);
+    FileLayer::setFailingStep(-1);
+    SafeWrite::setFailWrites(false);
+    ReportPrinter::resetHandler();
+    FilePicker::resetAnswer();
+    for (QWidget *form : std::initializer_list<QWidget *>{frmAnagrafica, frmMovimenti,
+                                                          frmCambiaPassword, frmPassword, frmAvvio})
+        form->hide();
+    messages.reset();
+    folder.reset();
+}
+
+void TestReliability::fullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("written");
+    // Small files are the dangerous ones: their bytes wait in a buffer until the last flush.
+    QTest::newRow("nothing fits") << qint64(0) << 40 << false;
+    QTest::newRow("small, one byte short") << qint64(39) << 40 << false;
+    QTest::newRow("large, cut at a page") << qint64(4096) << 100000 << false;
+    QTest::newRow("large, one byte short") << qint64(99999) << 100000 << false;
+    QTest::newRow("fits exactly") << qint64(40) << 40 << true;
+}
+
+void TestReliability::fullDiskKeepsTheOldFile() {
+    QFETCH(qint64, limit);
+    QFETCH(int, size);
+    QFETCH(bool, written);
+    const QString target = folder->file(QStringLiteral("unins000.dll"));
+    const QByteArray old = pattern(30, 'a');
+    const QByteArray fresh = pattern(size, 'k');
+    writeBytes(target, old);
+
+    const ChildResult outcome = inChild(
+        [&] { return QByteArray(SafeWrite::writeFile(target, fresh) ? "written" : "failed"); },
+        limit);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.report, QByteArray(written ? "written" : "failed"));
+    QCOMPARE(fileBytes(target), written ? fresh : old);
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("unins000.dll")}), QStringList());
+}
+
+void TestReliability::anyFailingStepKeepsTheOldFile() {
+    const QString target = folder->file(QStringLiteral("Redo.xls"));
+    const QByteArray old = pattern(500, 'a');
+    const QByteArray fresh = pattern(9000, 'k');
+    writeBytes(target, old);
+
+    // A fault at each step of the write in turn: a write, the sync, the rename. The last
+    // step, syncing the folder, comes when the new file is already in place.
+    FileLayer::setFailingStep(-1);
+    QVERIFY(SafeWrite::writeFile(target, old));
+    const int steps = FileLayer::steps();
+    QVERIFY(steps >= 4);
+    for (int step = 0; step < steps; ++step) {
+        if (step == steps - 1) {
+            FileLayer::setFailingStep(step);
+            QVERIFY(SafeWrite::writeFile(target, fresh));
+            QCOMPARE(fileBytes(target), fresh);
+            writeBytes(target, old);
+            continue;
+        }
+        FileLayer::setFailingStep(step);
+        QVERIFY2(!SafeWrite::writeFile(target, fresh), qPrintable(QString::number(step)));
+        QCOMPARE(fileBytes(target), old);
+        QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.xls")}), QStringList());
+    }
+    FileLayer::setFailingStep(-1);
+
+    // A disk that fills after any number of bytes, the last one included.
+    for (qint64 left : {qint64(0), qint64(1), qint64(4095), qint64(4096), qint64(8999)}) {
+        FileLayer::setSpaceLeft(left);
+        QVERIFY(!SafeWrite::writeFile(target, fresh));
+        QCOMPARE(fileBytes(target), old);
+        QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.xls")}), QStringList());
+    }
+    FileLayer::setSpaceLeft(9000);
+    QVERIFY(SafeWrite::writeFile(target, fresh));
+    QCOMPARE(fileBytes(target), fresh);
+}
+
+void TestReliability::leftoversAreRemovedByTheNextWrite() {
+    const QString target = folder->file(QStringLiteral("unins000.dll"));
+    writeBytes(target, "old");
+    // Left by crashes: of this file and of another one, and files that only look alike,
+    // the user's own copies among them.
+    const QStringList leftovers = {QStringLiteral("unins000.dll.aB3xYz"),
+                                   QStringLiteral("unins000.dll.X00000")};
+    const QStringList others = {
+        QStringLiteral("Redo.xls.aB3xYz"),      QStringLiteral("unins000.dll.backup"),
+        QStringLiteral("unins000.dll.000001"),  QStringLiteral("unins000.dll.aB3xY"),
+        QStringLiteral("unins000.dll.aB3xYz1"), QStringLiteral("unins000.dll.ab-xyz")};
+    for (const QString &name : leftovers + others)
+        writeBytes(folder->file(name), "x");
+
+    QVERIFY(SafeWrite::writeFile(target, "new"));
+    QStringList expected = others;
+    expected << QStringLiteral("unins000.dll");
+    expected.sort();
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
+void TestReliability::pdfOnFullDiskKeepsTheOldFile() {
+    const QString target = folder->file(QStringLiteral("Elenco.pdf"));
+    const QByteArray old = "%PDF-1.4 an earlier print";
+    writeBytes(target, old);
+    ReportDocument document;
+    document.name = QStringLiteral("Riepilogo dati");
+    ReportPage page;
+    page.size = QSizeF(210, 297);
+    for (int row = 0; row < 60; ++row) {
+        ReportItem text;
+        text.kind = ReportItem::Kind::Text;
+        text.rect = QRectF(10, 10 + row * 4.5, 190, 4);
+        text.text = QStringLiteral("Riga %1 del riepilogo").arg(row);
+        text.font = {QStringLiteral("Courier New"), 9, false, true};
+        page.items.append(text);
+    }
+    document.pages = {page, page};
+
+    const ChildResult outcome = inChild(
+        [&] { return QByteArray(ReportPrinter::toPdf(document, target) ? "written" : "failed"); },
+        2000);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.report, QByteArray("failed"));
+    QCOMPARE(fileBytes(target), old);
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Elenco.pdf")}), QStringList());
+
+    // With room on the disk the same print is whole and readable.
+    QVERIFY(ReportPrinter::toPdf(document, target));
+    QVERIFY(ReportPrinter::isCompletePdf(fileBytes(target)));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput())
+                .contains(QStringLiteral("Riga 59 del riepilogo")));
+}
+
+void TestReliability::printFromPreviewToFileOnFullDisk() {
+    // Printing to a file from the print preview goes the same way as from the print dialog.
+    const QString target = folder->file(QStringLiteral("Anteprima.pdf"));
+    writeBytes(target, "%PDF-1.4 an earlier print");
+    ReportDocument document;
+    document.pages = {ReportPage::a4Portrait()};
+    document.pages[0].addText(QRectF(20, 20, 150, 10), QStringLiteral("Anteprima di stampa"),
+                              {QStringLiteral("Arial"), 12, false, false});
+    auto printFromPreview = [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        ReportPrinter::previewPaint(nullptr, document, printer);
+        return reportOf(messages->shown);
+    };
+
+    const ChildResult outcome = inChild(printFromPreview, 1000);
+    QCOMPARE(messagesIn(outcome), QStringList({line(Messages::Kind::Error, printFailure)}));
+    QCOMPARE(fileBytes(target), QByteArray("%PDF-1.4 an earlier print"));
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Anteprima.pdf")}), QStringList());
+
+    printFromPreview();
+    QVERIFY(messages->shown.isEmpty());
+    QVERIFY(ReportPrinter::isCompletePdf(fileBytes(target)));
+}
+
+void TestReliability::onlyWholePdfsCount() {
+    ReportDocument document;
+    ReportPage page;
+    page.size = QSizeF(210, 297);
+    document.pages = {page};
+    const QString path = folder->file(QStringLiteral("whole.pdf"));
+    QVERIFY(ReportPrinter::toPdf(document, path));
+    const QByteArray whole = fileBytes(path);
+    QVERIFY(ReportPrinter::isCompletePdf(whole));
+    // Cut anywhere, it is not whole; nor with a byte lost in the middle.
+    for (qsizetype length = 0; length < whole.size(); length += std::max<qsizetype>(1, length / 3))
+        QVERIFY2(!ReportPrinter::isCompletePdf(whole.left(length)),
+                 qPrintable(QString::number(length)));
+    QVERIFY(!ReportPrinter::isCompletePdf(whole.left(whole.size() / 2) +
+                                          whole.mid(whole.size() / 2 + 1)));
+}
+
+void TestReliability::failedRewriteOrAppendChangesNothing() {
+    const QString path = MemberArchive::path();
+    // Four records: the fourth spans a page boundary (bytes 7998 to 10663).
+    for (int i = 1; i <= 4; ++i)
+        MemberArchive::append(member(QStringLiteral("Socio %1").arg(i)));
+    const QByteArray before = fileBytes(path);
+    const TSchedaSocio fresh = member(QStringLiteral("Nuovo nome"));
+
+    auto attempt = [&](bool rewrite) {
+        try {
+            if (rewrite)
+                MemberArchive::overwrite(4, fresh);
+            else
+                MemberArchive::append(fresh);
+            return true;
+        } catch (const ArchiveError &) {
+            return false;
+        }
+    };
+
+    for (bool rewrite : {true, false}) {
+        // Count the steps of a successful save, then fail each in turn.
+        FileLayer::setFailingStep(-1);
+        QVERIFY(attempt(rewrite));
+        const int steps = FileLayer::steps();
+        writeBytes(path, before);
+        for (int step = 0; step < steps; ++step) {
+            FileLayer::setFailingStep(step);
+            const bool saved = attempt(rewrite);
+            FileLayer::setFailingStep(-1);
+            const QString where = QStringLiteral("%1 step %2").arg(rewrite).arg(step);
+            if (rewrite && step == steps - 1) {
+                // Syncing the folder once the undo file is gone: the record already stands.
+                QVERIFY(saved);
+                QCOMPARE(MemberArchive::read(4), fresh);
+                writeBytes(path, before);
+                continue;
+            }
+            // The next access sees the old archive (after any roll back), never a mix.
+            QCOMPARE(MemberArchive::count(), 4);
+            QVERIFY2(!saved, qPrintable(where));
+            QVERIFY2(fileBytes(path) == before, qPrintable(where));
+            QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.pro")}), QStringList());
+        }
+        // A disk that fills part-way: through the undo file, or, for a rewrite, once the
+        // undo file is written, through the record itself.
+        const qint64 undoSize = FixedRecordFile::undoRecord(0, before.left(2666)).size();
+        QList<qint64> spaces = {0, 1, 100, 2665};
+        if (rewrite)
+            spaces << undoSize - 1 << undoSize << undoSize + 1 << undoSize + 2665;
+        for (qint64 left : spaces) {
+            FileLayer::setSpaceLeft(left);
+            QVERIFY(!attempt(rewrite));
+            FileLayer::setSpaceLeft(-1);
+            QCOMPARE(MemberArchive::count(), 4);
+            QCOMPARE(fileBytes(path), before);
+        }
+    }
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.pro")}), QStringList());
+}
+
+void TestReliability::rewriteOnFullDiskChangesNothing() {
+    // On a real full disk (a file-size limit, below the size of the undo file), a rewrite
+    // fails before the archive is touched; one with room succeeds.
+    const QString path = JournalArchive::path(QStringLiteral("2024"));
+    for (int i = 1; i <= 3; ++i)
+        JournalArchive::append(path, movement(QStringLiteral("Quota %1").arg(i)));
+    const QByteArray before = fileBytes(path);
+    const TSchedaMovimento fresh = movement(QStringLiteral("Rimborso spese"));
+
+    auto rewrite = [&](qint64 limit) {
+        return inChild(
+            [&] {
+                try {
+                    JournalArchive::overwrite(path, 3, fresh);
+                    return QByteArray("written");
+                } catch (const ArchiveError &) {
+                    return QByteArray("failed");
+                }
+            },
+            limit);
+    };
+    const ChildResult full = rewrite(3000);
+    QCOMPARE(full.report, QByteArray("failed"));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(JournalArchive::count(path), 3);
+
+    const ChildResult room = rewrite(before.size());
+    QCOMPARE(room.report, QByteArray("written"));
+    QCOMPARE(JournalArchive::read(path, 3), fresh);
+    QCOMPARE(fileBytes(path).left(2 * TSchedaMovimento::RecordSize),
+             before.left(2 * TSchedaMovimento::RecordSize));
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("2024.eur")}), QStringList());
+}
+
+void TestReliability::crashMidRewriteIsRolledBack() {
+    // A movement record spanning offset 8192, cut there by a crash: its undo file was
+    // synced before the archive was touched.
+    const QString path = JournalArchive::path(QStringLiteral("2024"));
+    for (int i = 1; i <= 4; ++i)
+        JournalArchive::append(path, movement(QStringLiteral("Quota %1").arg(i)));
+    const QByteArray before = fileBytes(path);
+    const qint64 offset = 2 * TSchedaMovimento::RecordSize;
+    const QByteArray oldRecord = before.mid(offset, TSchedaMovimento::RecordSize);
+    const QByteArray newRecord = movement(QStringLiteral("Rimborso spese")).encode();
+    QByteArray torn = before;
+    torn.replace(offset, 8192 - offset, newRecord.left(8192 - offset));
+    QVERIFY(torn != before);
+    writeBytes(path, torn);
+    writeBytes(FixedRecordFile::undoPath(path), FixedRecordFile::undoRecord(offset, oldRecord));
+
+    // Any access first rolls back: a list as well as a read.
+    QList<QString> reasons;
+    JournalArchive::forEach(path, [&](int, const QByteArray &bytes) {
+        reasons << TSchedaMovimento::decodeField(bytes, MovementField::Causale);
+    });
+    QCOMPARE(reasons, QList<QString>({"Quota 1", "Quota 2", "Quota 3", "Quota 4"}));
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+
+    // An undo file left after the new record was whole rolls it back as well: the save was
+    // never reported.
+    QByteArray whole = before;
+    whole.replace(offset, newRecord.size(), newRecord);
+    writeBytes(path, whole);
+    writeBytes(FixedRecordFile::undoPath(path), FixedRecordFile::undoRecord(offset, oldRecord));
+    QCOMPARE(JournalArchive::count(path), 4);
+    QCOMPARE(fileBytes(path), before);
+}
+
+void TestReliability::incompleteUndoIsDropped() {
+    const QString path = MemberArchive::path();
+    for (int i = 1; i <= 3; ++i)
+        MemberArchive::append(member(QStringLiteral("Socio %1").arg(i)));
+    const QByteArray before = fileBytes(path);
+    const QByteArray undo = FixedRecordFile::undoRecord(TSchedaSocio::RecordSize,
+                                                        pattern(TSchedaSocio::RecordSize, 'z'));
+    QByteArray damaged = undo;
+    damaged[100] = char(damaged[100] ^ 1);
+    const QByteArray beyond = FixedRecordFile::undoRecord(3 * TSchedaSocio::RecordSize,
+                                                          pattern(TSchedaSocio::RecordSize, 'z'));
+
+    // Cut at any length, damaged, or naming bytes beyond the archive: the archive was not
+    // touched after it, so it stays as it is.
+    QList<QByteArray> cases = {damaged, beyond};
+    for (qsizetype length = 0; length < undo.size(); length += 97)
+        cases << undo.left(length);
+    cases << undo.left(undo.size() - 1);
+    for (const QByteArray &content : cases) {
+        writeBytes(FixedRecordFile::undoPath(path), content);
+        QCOMPARE(MemberArchive::count(), 3);
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+    }
+    // The whole one is applied.
+    writeBytes(FixedRecordFile::undoPath(path), undo);
+    QCOMPARE(MemberArchive::count(), 3);
+    QCOMPARE(fileBytes(path).mid(TSchedaSocio::RecordSize, TSchedaSocio::RecordSize),
+             pattern(TSchedaSocio::RecordSize, 'z'));
+}
+
+void TestReliability::passwordChangeOnFullDisk() {
+    const QString store = folder->file(QStringLiteral("unins000.dll"));
+    writeBytes(store, "[Accesso]\r\nValore=" +
+                          TCrypt::Encripta(QStringLiteral("VECCHIA")).toLatin1() + "\r\n");
+    const QByteArray before = fileBytes(store);
+    frmPassword->showEmpty();
+    QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("btnCambiaPassword")),
+                      Qt::LeftButton);
+    QVERIFY(frmCambiaPassword->isVisible());
+    child<QLineEdit>(frmCambiaPassword, QStringLiteral("txtPasswordOld"))->setText("vecchia");
+    child<QLineEdit>(frmCambiaPassword, QStringLiteral("txtPasswordNew"))->setText("nuova");
+    child<QLineEdit>(frmCambiaPassword, QStringLiteral("txtConferma"))->setText("nuova");
+
+    const ChildResult outcome = inChild(
+        [&] {
+            QTest::mouseClick(child<QPushButton>(frmCambiaPassword, QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
+            return reportOf(messages->shown);
+        },
+        10);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(messagesIn(outcome), QStringList({line(Messages::Kind::Plain, changeFailure)}));
+    QCOMPARE(fileBytes(store), before);
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("unins000.dll")}), QStringList());
+
+    // The old password still opens the program.
+    frmCambiaPassword->hide();
+    frmPassword->showEmpty();
+    child<QLineEdit>(frmPassword, QStringLiteral("txtPassword"))->setText("vecchia");
+    QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(messages->shown.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+}
+
+void TestReliability::exportsOnFullDisk_data() {
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("members, Redo.xls") << false;
+    QTest::newRow("journal, Movimenti.xls") << true;
+}
+
+void TestReliability::exportsOnFullDisk() {
+    QFETCH(bool, journal);
+    const QString name = journal ? QStringLiteral("Movimenti.xls") : QStringLiteral("Redo.xls");
+    const QString xls = folder->file(name);
+    writeBytes(xls, "previous export");
+    std::unique_ptr<QWidget> window;
+    if (journal) {
+        frmMovimenti->setArchivePath(JournalArchive::path(QStringLiteral("2024")));
+        JournalArchive::append(frmMovimenti->archivePath(), movement(QStringLiteral("Quota")));
+        window = std::make_unique<TfrmExpMovimenti>(nullptr);
+    } else {
+        MemberArchive::append(member(QStringLiteral("Rossi Mario")));
+        window = std::make_unique<TfrmExpAnagrafica>(nullptr);
+    }
+    window->show();
+    OpenerSpy opener;
+
+    const ChildResult outcome = inChild(
+        [&] {
+            QTest::mouseClick(child<ClickableLabel>(window.get(), QStringLiteral("cmdEsporta")),
+                              Qt::LeftButton);
+            return reportOf(messages->shown);
+        },
+        100);
+    const QStringList shown = messagesIn(outcome);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1], line(Messages::Kind::Plain, exportFailure));
+    QCOMPARE(fileBytes(xls), QByteArray("previous export"));
+    QVERIFY(opener.calls(0, 300).isEmpty());
+    QCOMPARE(
+        strayFiles(folder->path(), {name, QStringLiteral("Redo.pro"), QStringLiteral("2024.eur")}),
+        QStringList());
+}
+
+void TestReliability::recordPhotoOnFullDisk() {
+    MemberArchive::append(member(QStringLiteral("Rossi Mario")));
+    const QImage small(40, 30, QImage::Format_RGB32);
+    QVERIFY(FotoSocio::save(QStringLiteral("1"), small));
+    const QByteArray photoBefore = fileBytes(FotoSocio::path(QStringLiteral("1")));
+    // A photo too big for what is left on the disk, yet small enough to sit in a buffer
+    // until the last flush, where a lost write is easily missed.
+    const QImage own = noise(120, 90);
+    const qint64 limit = 3000;
+    QVERIFY2(jpegSize(own) > limit && jpegSize(own) < 16000,
+             qPrintable(QString::number(jpegSize(own))));
+
+    frmAvvio->show();
+    frmAvvio->imgRedoClick();
+    QVERIFY(frmAnagrafica->isVisible());
+    QTest::mouseClick(child<ClickableLabel>(frmAnagrafica, QStringLiteral("cmdPrimo")),
+                      Qt::LeftButton);
+    QCOMPARE(child<QLabel>(frmAnagrafica, QStringLiteral("lblPosizione"))->text(),
+             QStringLiteral("1"));
+    frmAnagrafica->setPhoto(own);
+
+    // The record fits, the photo does not: the record is saved and the user told that the
+    // photo was not.
+    const ChildResult outcome = inChild(
+        [&] {
+            QTest::mouseClick(child<ClickableLabel>(frmAnagrafica, QStringLiteral("btnSalva")),
+                              Qt::LeftButton);
+            return reportOf(messages->shown);
+        },
+        limit);
+    const QStringList shown = messagesIn(outcome);
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].startsWith(QString::number(int(Messages::Kind::Information))));
+    QVERIFY(shown[1].startsWith(
+        line(Messages::Kind::Warning, QStringLiteral("Attenzione: non è stato possibile salvare "
+                                                     "la foto"))));
+    QCOMPARE(fileBytes(FotoSocio::path(QStringLiteral("1"))), photoBefore);
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.pro"), QStringLiteral("1.jpg")}),
+             QStringList());
+}
+
+void TestReliability::savedPhotoOnFullDisk() {
+    const QString target = folder->file(QStringLiteral("Foto.jpg"));
+    writeBytes(target, "an earlier photo");
+    frmAvvio->show();
+    frmAvvio->imgRedoClick();
+    frmAnagrafica->setPhoto(noise(40, 30));
+    FilePicker::setAnswer([&](const QString &, const QString &) { return target; });
+
+    const ChildResult outcome = inChild(
+        [&] {
+            QTest::mouseClick(child<ClickableLabel>(frmAnagrafica, QStringLiteral("btnSalvaFoto")),
+                              Qt::LeftButton);
+            return reportOf(messages->shown);
+        },
+        100);
+    QCOMPARE(messagesIn(outcome),
+             QStringList({line(Messages::Kind::Warning,
+                               QStringLiteral("Attenzione: non è stato possibile salvare la foto "
+                                              "nel file indicato. La foto resta visualizzata "
+                                              "nella scheda."))}));
+    QCOMPARE(fileBytes(target), QByteArray("an earlier photo"));
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Foto.jpg")}), QStringList());
+}
+
+void TestReliability::recordSaveOnFullDisk_data() {
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("member form") << false;
+    QTest::newRow("movement form") << true;
+}
+
+void TestReliability::recordSaveOnFullDisk() {
+    // Saving a record read from the archive needs room for its undo file: without it the
+    // save fails with the access-failure message and the archive is as it was.
+    QFETCH(bool, journal);
+    QString archive;
+    QWidget *form = nullptr;
+    if (journal) {
+        archive = JournalArchive::path(QStringLiteral("2024"));
+        JournalArchive::append(archive, movement(QStringLiteral("Quota")));
+        frmMovimenti->setArchivePath(archive);
+        frmMovimenti->show();
+        form = frmMovimenti;
+    } else {
+        archive = MemberArchive::path();
+        MemberArchive::append(member(QStringLiteral("Rossi Mario")));
+        frmAvvio->show();
+        frmAvvio->imgRedoClick();
+        form = frmAnagrafica;
+    }
+    const QByteArray before = fileBytes(archive);
+    QTest::mouseClick(child<ClickableLabel>(form, QStringLiteral("cmdPrimo")), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(form, QStringLiteral("lblPosizione"))->text(), QStringLiteral("1"));
+    child<QLineEdit>(form, journal ? QStringLiteral("txtCausale") : QStringLiteral("txtDipendente"))
+        ->setText("Bianchi Anna");
+
+    const ChildResult outcome = inChild(
+        [&] {
+            QTest::mouseClick(child<ClickableLabel>(form, journal ? QStringLiteral("cmdSalva")
+                                                                  : QStringLiteral("btnSalva")),
+                              Qt::LeftButton);
+            return reportOf(messages->shown);
+        },
+        before.size());
+    QCOMPARE(messagesIn(outcome),
+             QStringList({line(Messages::Kind::Error, MemberArchive::AccessFailureMessage)}));
+    QCOMPARE(fileBytes(archive), before);
+    QCOMPARE(strayFiles(folder->path(), {QFileInfo(archive).fileName()}), QStringList());
+}
+
+void TestReliability::printToFileOnFullDisk_data() {
+    QTest::addColumn<bool>("memberSheet");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("movement sheet") << false << QStringLiteral("SCHEDA INFORMATIVA MOVIMENTO");
+    QTest::newRow("member record sheet") << true << QStringLiteral("SCHEDA DATI ANAGRAFICI SOCIO");
+}
+
+void TestReliability::printToFileOnFullDisk() {
+    // "Print to file" chosen in the print dialog of a record sheet.
+    QFETCH(bool, memberSheet);
+    QFETCH(QString, printed);
+    const QString target = folder->file(QStringLiteral("Scheda.pdf"));
+    writeBytes(target, "%PDF-1.4 an earlier print");
+    ReportPrinter::setPrintDialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return true;
+    });
+    std::unique_ptr<QDialog> dialog;
+    if (memberSheet) {
+        frmAvvio->show();
+        frmAvvio->imgRedoClick();
+        child<QLineEdit>(frmAnagrafica, QStringLiteral("txtDipendente"))->setText("Quota sociale");
+        dialog = std::make_unique<TfrmStampaAna>(frmAnagrafica);
+    } else {
+        frmMovimenti->setArchivePath(JournalArchive::path(QStringLiteral("2024")));
+        frmMovimenti->show();
+        frmMovimenti->showRecord(movement(QStringLiteral("Quota sociale")), 1);
+        dialog = std::make_unique<TfrmStampaMovimento>(frmMovimenti);
+    }
+    dialog->show();
+
+    const ChildResult outcome = inChild(
+        [&] {
+            QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("btnStampa")),
+                              Qt::LeftButton);
+            QByteArray report = reportOf(messages->shown);
+            return report + (dialog->isVisible() ? "open" : "closed");
+        },
+        2000);
+    // The printer error, the window left open, the earlier file as it was.
+    QCOMPARE(messagesIn(outcome), QStringList({line(Messages::Kind::Error, printFailure)}));
+    QVERIFY(outcome.report.endsWith("open"));
+    QCOMPARE(fileBytes(target), QByteArray("%PDF-1.4 an earlier print"));
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Scheda.pdf")}), QStringList());
+
+    // With room, the same print replaces the file with the whole sheet.
+    QTest::mouseClick(child<QPushButton>(dialog.get(), QStringLiteral("btnStampa")),
+                      Qt::LeftButton);
+    QVERIFY(messages->shown.isEmpty());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(20000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(words.contains(printed), qPrintable(words));
+    QVERIFY(words.contains(QStringLiteral("Quota sociale")));
+}
+
+QTEST_MAIN(TestReliability)
+#include "tst_reliability.moc"
