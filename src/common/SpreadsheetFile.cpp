@@ -236,8 +236,10 @@ QByteArray escaped(QStringView text) {
 
 QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
     ByteSink out;
-    // Room for cells of 64 bytes: pages of it that are never written cost no memory.
-    out.reserve(1024 + qsizetype(rowCount + 1) * (9 + layout.columns.size() * 64));
+    // Room for cells of 128 bytes, tag included, so that the file is never moved as it
+    // grows (a move holds the old and the new copy at once); pages of the room that are
+    // never written cost no memory.
+    out.reserve(1024 + qsizetype(rowCount + 1) * (9 + layout.columns.size() * 128));
 
     out += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
