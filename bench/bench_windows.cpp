@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -228,6 +229,15 @@ int rowsOf(QWidget *window) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // The archives are made by a child run of this program, so that the memory their making
+    // takes is not counted in the peak of the run that times the windows.
+    if (argc == 4 && QByteArray(argv[1]) == "--make-archives") {
+        const int records = QByteArray(argv[3]).toInt();
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        buildMembers(folder + QStringLiteral("/Redo.pro"), records);
+        buildJournal(folder + QStringLiteral("/2026.eur"), records);
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
@@ -245,8 +255,10 @@ int main(int argc, char *argv[]) {
 
     const QString members = ProgramFolder::file(QStringLiteral("Redo.pro"));
     const QString journal = ProgramFolder::file(QStringLiteral("2026.eur"));
-    buildMembers(members, count);
-    buildJournal(journal, count);
+    if (QProcess::execute(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--make-archives"), folder.path(), QString::number(count)}) != 0)
+        qFatal("the archives could not be made");
     std::printf("%d members (%lld bytes), %d movements of 2026 (%lld bytes), %d pairs\n\n", count,
                 static_cast<long long>(QFile(members).size()), count,
                 static_cast<long long>(QFile(journal).size()), pairs);

@@ -149,6 +149,55 @@ bool writeFile(const QString &path, const QByteArray &data, QString *error) {
     return true;
 }
 
+bool writeFile(const QString &path, const std::function<bool(const PutPiece &put)> &produce,
+               QString *error) {
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (failWrites())
+        return fail(QStringLiteral("write refused"));
+    removeLeftovers(path);
+    QString temporary;
+    const int fd = createTemporary(path, &temporary);
+    if (fd < 0)
+        return fail(systemError());
+    qint64 size = 0;
+    bool piecesWritten = true;
+    QString reason;
+    const PutPiece put = [&](QByteArrayView piece) {
+        if (piecesWritten && !FileLayer::writeAt(fd, size, piece.data(), piece.size())) {
+            piecesWritten = false;
+            reason = systemError();
+        }
+        size += piece.size();
+        return piecesWritten;
+    };
+    // As for whole content: each step only once the ones before succeeded.
+    const bool produced = produce(put);
+    bool written = produced && piecesWritten;
+    if (written && !(sizeIs(fd, size) && FileLayer::sync(fd))) {
+        written = false;
+        reason = systemError();
+    }
+    if (!produced && piecesWritten)
+        reason = QStringLiteral("content not complete");
+    if (::close(fd) != 0 && written) {
+        written = false;
+        reason = systemError();
+    }
+    if (written && !putInPlace(temporary, path)) {
+        written = false;
+        reason = systemError();
+    }
+    if (!written) {
+        QFile::remove(temporary);
+        return fail(reason);
+    }
+    return true;
+}
+
 Pending::Pending(const QString &path) : m_path(path) {
     removeLeftovers(path);
     const int fd = createTemporary(path, &m_temporary);

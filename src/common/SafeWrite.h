@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,14 @@ namespace SafeWrite {
 
 // Returns false, with the reason in *error when given, if the file could not be replaced.
 bool writeFile(const QString &path, const QByteArray &data, QString *error = nullptr);
+
+// The same for content made piece by piece, so that a large file is never whole in memory:
+// produce hands each piece in turn to put, which returns false once a piece could not be
+// written; produce returns false to give up. The file is replaced only when produce
+// returned true and every piece was written.
+using PutPiece = std::function<bool(QByteArrayView piece)>;
+bool writeFile(const QString &path, const std::function<bool(const PutPiece &put)> &produce,
+               QString *error = nullptr);
 
 // For writers that can only write to a file name of their own (a printer printing to a
 // PDF file): a temporary file beside the target that the writer fills, then commit().

@@ -35,8 +35,15 @@ const HighBytes &highBytes() {
 // file is a hundred bytes or so for every cell of every row.
 class ByteSink {
 public:
+    ByteSink() = default;
+    // A sink that hands its bytes on in pieces of about chunk bytes instead of keeping them.
+    ByteSink(const SafeWrite::PutPiece &put, qsizetype chunk) : put(&put), chunk(chunk) {
+        buffer.resize(chunk);
+    }
+
+    // Room for the whole content; a sink that hands its bytes on needs none.
     void reserve(qsizetype bytes) {
-        if (bytes > buffer.size())
+        if (!put && bytes > buffer.size())
             buffer.resize(bytes);
     }
     template <qsizetype N> ByteSink &operator+=(const char (&literal)[N]) {
@@ -52,6 +59,8 @@ public:
         return *this;
     }
     void append(const char *bytes, qsizetype count) {
+        if (put && length + count > chunk)
+            handOn();
         if (length + count > buffer.size())
             buffer.resize(std::max(length + count, buffer.size() + buffer.size() / 2));
         std::memcpy(buffer.data() + length, bytes, size_t(count));
@@ -62,8 +71,22 @@ public:
         length = 0;
         return std::move(buffer);
     }
+    // Hands on what is left; false when any piece could not be written.
+    bool finish() {
+        handOn();
+        return written;
+    }
 
 private:
+    void handOn() {
+        if (length > 0 && written)
+            written = (*put)(QByteArrayView(buffer.constData(), length));
+        length = 0;
+    }
+
+    const SafeWrite::PutPiece *put = nullptr;
+    qsizetype chunk = 0;
+    bool written = true;
     QByteArray buffer;
     qsizetype length = 0;
 };
@@ -234,8 +257,9 @@ QByteArray escaped(QStringView text) {
     return out.take();
 }
 
-QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
-    ByteSink out;
+namespace {
+
+void buildInto(ByteSink &out, const Layout &layout, int rowCount, const CellText &cell) {
     // Room for cells of 128 bytes, tag included, so that the file is never moved as it
     // grows (a move holds the old and the new copy at once); pages of the room that are
     // never written cost no memory.
@@ -297,12 +321,28 @@ QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
     out += "</table>";
     out += "</body>";
     out += "</html>";
+}
+
+} // namespace
+
+QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
+    ByteSink out;
+    buildInto(out, layout, rowCount, cell);
     return out.take();
 }
 
 bool write(const QString &path, const Layout &layout, int rowCount, const CellText &cell,
            QString *error) {
-    return SafeWrite::writeFile(path, build(layout, rowCount, cell), error);
+    // Written as it is made, a few megabytes at a time: the file of a large archive is
+    // never whole in memory.
+    return SafeWrite::writeFile(
+        path,
+        [&](const SafeWrite::PutPiece &put) {
+            ByteSink out(put, 4 << 20);
+            buildInto(out, layout, rowCount, cell);
+            return out.finish();
+        },
+        error);
 }
 
 } // namespace SpreadsheetFile

@@ -4,6 +4,7 @@
 
 #include "app/GuideTexts.h"
 #include "common/Cp1252.h"
+#include "common/FileLayer.h"
 #include "common/ProgramFolder.h"
 #include "common/SafeWrite.h"
 #include "common/SpreadsheetFile.h"
@@ -142,6 +143,7 @@ private slots:
     void unreadableArchiveKeepsTheDesignRows();
     void guideHintsAndExit();
     void cellBytesAreWrittenAsTheirText();
+    void largeFileIsWrittenInPieces();
     void gridModelIsSound();
 
 private:
@@ -533,6 +535,41 @@ void TestMemberExport::cellBytesAreWrittenAsTheirText() {
     QVERIFY(fromBytes.contains(">Citt\xE0 &amp; &lt;co&gt; &quot;x&quot;</td>"));
     QVERIFY(fromBytes.contains(">a&#9;b<"));
     QVERIFY(fromBytes.contains("<td style=\"text-align: left;\">+12,50</td>"));
+}
+
+void TestMemberExport::largeFileIsWrittenInPieces() {
+    // Some 15 MB: the file is written a few megabytes at a time, and must come out as the
+    // whole content built at once; a disk that fills halfway keeps the previous file.
+    const int rows = 100000;
+    const SpreadsheetFile::Layout layout{
+        QStringLiteral("x.xls"),
+        QStringLiteral("Foglio"),
+        {{0, QStringLiteral("A"), 10, false}, {1, QStringLiteral("Importo"), 10, true}}};
+    QByteArray cells[2];
+    const auto cell = [&cells](int row, int column) {
+        cells[column] = column == 0 ? "Socio n. " + QByteArray::number(row) + " & figli"
+                                    : QByteArray::number(row % 500) + ",50";
+        return SpreadsheetFile::Cell::fromBytes(cells[column]);
+    };
+    const QByteArray whole = SpreadsheetFile::build(layout, rows, cell);
+    QVERIFY(whole.size() > 3 * (4 << 20));
+    const QString path = ProgramFolder::file(QStringLiteral("x.xls"));
+    QVERIFY(SpreadsheetFile::write(path, layout, rows, cell));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), whole);
+    written.close();
+
+    FileLayer::setSpaceLeft(whole.size() / 4);
+    QString error;
+    const bool second = SpreadsheetFile::write(path, layout, rows / 2, cell, &error);
+    FileLayer::setSpaceLeft(-1);
+    QVERIFY(!second);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), whole);
+    QCOMPARE(QDir(ProgramFolder::path()).entryList({QStringLiteral("x.xls*")}, QDir::Files),
+             QStringList{QStringLiteral("x.xls")});
 }
 
 void TestMemberExport::gridModelIsSound() {
