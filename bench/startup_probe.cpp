@@ -1,7 +1,8 @@
 // Starts as the program does and ends the process as soon as the password window has been
 // painted, so that timing the whole process gives the wait before the first window. With
-// the argument "empty" it shows an empty window of the same size instead, the yardstick;
-// with "eager" it makes every window before showing the first, for comparison.
+// the argument "empty" it shows an empty window of the same size instead, which tells the
+// loading of this executable's libraries apart; with "eager" it makes every window before
+// showing the first, as the program used to start.
 //
 //   QT_QPA_PLATFORM=offscreen tarvello_startup_probe [empty | eager]
 
