@@ -1,8 +1,8 @@
 #include "app/Manual.h"
 
 #include "app/GuideTexts.h"
-#include "app/Publisher.h"
-#include "common/Artwork.h"
+#include "common/Publisher.h"
+#include "common/artwork/Artwork.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

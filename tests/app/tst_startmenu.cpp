@@ -3,10 +3,10 @@
 
 #include "access/forms/TfrmPassword.h"
 #include "app/GuideTexts.h"
-#include "app/Publisher.h"
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
 #include "common/FormatSettings.h"
+#include "common/Publisher.h"
 #include "common/forms/ClickableLabel.h"
 #include "dialogs/forms/TfrmGuida.h"
 

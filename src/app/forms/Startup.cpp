@@ -4,7 +4,7 @@
 #include "access/forms/TfrmPassword.h"
 #include "app/forms/TfrmAvvio.h"
 #include "budget/forms/TfrmMenuZiziduze.h"
-#include "common/Artwork.h"
+#include "common/artwork/Artwork.h"
 #include "journal/forms/TfrmMenuMovimenti.h"
 #include "journal/forms/TfrmMovimenti.h"
 #include "members/forms/TfrmAnagrafica.h"

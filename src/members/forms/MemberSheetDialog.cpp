@@ -1,9 +1,9 @@
 #include "members/forms/MemberSheetDialog.h"
 
-#include "common/Artwork.h"
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
 #include "common/TextHelpers.h"
+#include "common/artwork/Artwork.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/ReportPrinter.h"
 #include "common/forms/WindowStyle.h"
