@@ -32,15 +32,13 @@ const QHash<QString, QStringList> &reach() {
         {"journal", {}},
         {"budget", {"journal"}},
         {"common/forms", {}},
-        {"access/forms", {"access", "common/forms", "app/forms"}},
+        {"access/forms", {"access", "common/forms"}},
         {"dialogs/forms", {"dialogs", "common/forms"}},
-        {"members/forms",
-         {"members", "common/forms", "app", "app/forms", "dialogs", "dialogs/forms"}},
+        {"members/forms", {"members", "common/forms", "app", "dialogs", "dialogs/forms"}},
         {"journal/forms",
-         {"journal", "common/forms", "app", "app/forms", "dialogs", "dialogs/forms", "members",
+         {"journal", "common/forms", "app", "dialogs", "dialogs/forms", "members",
           "members/forms"}},
-        {"budget/forms",
-         {"budget", "common/forms", "app", "app/forms", "dialogs", "dialogs/forms", "journal"}},
+        {"budget/forms", {"budget", "common/forms", "app", "dialogs", "dialogs/forms", "journal"}},
         // The start menu and the start-up open every window.
         {"app/forms",
          {"app", "common/forms", "access", "access/forms", "dialogs", "dialogs/forms", "members",
@@ -146,6 +144,8 @@ void TestLayering::rules_data() {
         "#include \"members/forms/TfrmAnagrafica.h\"", false);
     row("member form on the journal", "members/forms/TfrmAnagrafica.cpp",
         "#include \"journal/JournalArchive.h\"", false);
+    row("a module on the start menu", "members/forms/TfrmAnagrafica.cpp",
+        "#include \"app/forms/TfrmAvvio.h\"", false);
     row("start-up on every window", "app/forms/Startup.cpp",
         "#include \"budget/forms/TfrmZiziduze.h\"", true);
     row("main on the start-up", "main.cpp", "#include \"app/forms/Startup.h\"", true);

@@ -28,6 +28,16 @@ template <class Form> Form *create(Form *&variable) {
     creationOrder() << QString::fromLatin1(variable->metaObject()->className());
     return variable;
 }
+
+// The start menu comes back when the password is right and when a module's window closes;
+// the windows themselves do not know it.
+void wireStartMenu() {
+    QObject::connect(frmPassword, &TfrmPassword::accessGranted, frmAvvio, &QWidget::show);
+    const QList<SingleForm *> modules{frmAnagrafica, frmMenuMovimenti, frmMovimenti,
+                                      frmMenuZiziduze};
+    for (SingleForm *module : modules)
+        QObject::connect(module, &SingleForm::closed, frmAvvio, &QWidget::show);
+}
 } // namespace
 
 namespace Startup {
@@ -68,6 +78,7 @@ void createForms() {
     create(frmMenuMovimenti);
     create(frmMovimenti);
     create(frmMenuZiziduze);
+    wireStartMenu();
 }
 
 QStringList createdForms() {

@@ -13,8 +13,16 @@ void SingleForm::showEvent(QShowEvent *event) {
 }
 
 void SingleForm::closeEvent(QCloseEvent *event) {
+    passedOn = false;
     FormClose();
+    if (!passedOn)
+        emit closed();
     QWidget::closeEvent(event);
+}
+
+void SingleForm::passOn(QWidget *next) {
+    passedOn = true;
+    next->show();
 }
 
 TarvelloDialog::TarvelloDialog(QWidget *owner) : QDialog(owner) {}

@@ -6,7 +6,6 @@
 #include "ui_TfrmMovimenti.h"
 
 #include "app/GuideTexts.h"
-#include "app/forms/TfrmAvvio.h"
 #include "common/Amounts.h"
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
@@ -277,11 +276,6 @@ void TfrmMovimenti::archiveFailure() {
 
 void TfrmMovimenti::FormShow() {
     subNuovoRecord();
-}
-
-void TfrmMovimenti::FormClose() {
-    if (frmAvvio)
-        frmAvvio->show();
 }
 
 void TfrmMovimenti::cmdEsciClick() {

@@ -2,7 +2,6 @@
 #include "ui_TfrmAnagrafica.h"
 
 #include "app/GuideTexts.h"
-#include "app/forms/TfrmAvvio.h"
 #include "common/Amounts.h"
 #include "common/FixedRecordFile.h"
 #include "common/FormatSettings.h"
@@ -239,10 +238,6 @@ bool TfrmAnagrafica::subSalvaFoto() {
 
 void TfrmAnagrafica::FormShow() {
     subNuovoRecord();
-}
-
-void TfrmAnagrafica::FormClose() {
-    frmAvvio->show();
 }
 
 void TfrmAnagrafica::btnEsciClick() {

@@ -62,7 +62,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void FormCreate();
