@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTest>
 
 namespace {
@@ -57,6 +58,7 @@ private slots:
     void statusHints();
     void messageKindsAndAnswers();
     void dialogHasNoDefaultButtonAndKeepsEsc();
+    void showHandlersRunOnRealShowsOnly();
     void clickablePictureTakesNoFocus();
 };
 
@@ -238,6 +240,40 @@ void TestFormRules::dialogHasNoDefaultButtonAndKeepsEsc() {
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(clicks, 0);
     QVERIFY(dialog.isVisible());
+}
+
+namespace {
+template <class Window> struct CountingWindow : Window {
+    CountingWindow() : Window(nullptr) {}
+    int shows = 0;
+    int closes = 0;
+    void FormShow() override { ++shows; }
+    void FormClose() override { ++closes; }
+    // Delivered as the system delivers it, since sendEvent would mark it as the program's.
+    void systemShow(QShowEvent *event) { Window::showEvent(event); }
+};
+
+template <class Window> void checkShowHandlers() {
+    CountingWindow<Window> window;
+    window.show();
+    QCOMPARE(window.shows, 1);
+    // Coming back from being minimised: a show the system sends on its own.
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    window.systemShow(&restored);
+    QCOMPARE(window.shows, 1);
+    QVERIFY(window.close());
+    QCOMPARE(window.closes, 1);
+    window.show();
+    QCOMPARE(window.shows, 2);
+}
+} // namespace
+
+void TestFormRules::showHandlersRunOnRealShowsOnly() {
+    checkShowHandlers<SingleForm>();
+    if (QTest::currentTestFailed())
+        return;
+    checkShowHandlers<TarvelloDialog>();
 }
 
 void TestFormRules::clickablePictureTakesNoFocus() {

@@ -33,6 +33,13 @@ void TarvelloDialog::showEvent(QShowEvent *event) {
         button->setDefault(false);
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TarvelloDialog::closeEvent(QCloseEvent *event) {
+    FormClose();
+    QDialog::closeEvent(event);
 }
 
 void TarvelloDialog::keyPressEvent(QKeyEvent *event) {

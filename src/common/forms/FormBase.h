@@ -30,13 +30,18 @@ private:
 };
 
 // A dialog created for one use. It has no default button, so Return never presses a
-// button by itself, and Esc does not close it.
+// button by itself, and Esc does not close it. As for a SingleForm, FormShow runs each time
+// it is really shown, and FormClose when it is closed.
 class TarvelloDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TarvelloDialog(QWidget *owner);
 
 protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -10,7 +10,6 @@
 #include "dialogs/CodFisc.h"
 #include "dialogs/forms/CheckDialogLook.h"
 
-#include <QShowEvent>
 
 TfrmCodFisc::TfrmCodFisc(QWidget *owner)
     : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmCodFisc>()) {
@@ -34,12 +33,6 @@ TfrmCodFisc::~TfrmCodFisc() = default;
 void TfrmCodFisc::FormCreate() {
     FormatSettings::applyProgramFormats();
     FieldRules::limitTyping(ui->txtCodFisc, 16);
-}
-
-void TfrmCodFisc::showEvent(QShowEvent *event) {
-    TarvelloDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmCodFisc::FormShow() {

@@ -24,11 +24,10 @@ public:
     void btnChiudiClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
     void FormCreate();
-    void FormShow();
 
     std::unique_ptr<Ui::TfrmCodFisc> ui;
 };

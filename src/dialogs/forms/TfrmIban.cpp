@@ -10,7 +10,6 @@
 #include "dialogs/Iban.h"
 #include "dialogs/forms/CheckDialogLook.h"
 
-#include <QShowEvent>
 
 TfrmIban::TfrmIban(QWidget *owner) : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmIban>()) {
     ui->setupUi(this);
@@ -33,12 +32,6 @@ TfrmIban::~TfrmIban() = default;
 void TfrmIban::FormCreate() {
     FormatSettings::applyProgramFormats();
     FieldRules::limitTyping(ui->txtIban, 27);
-}
-
-void TfrmIban::showEvent(QShowEvent *event) {
-    TarvelloDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmIban::FormShow() {

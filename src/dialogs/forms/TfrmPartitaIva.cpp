@@ -10,7 +10,6 @@
 #include "dialogs/PartitaIva.h"
 #include "dialogs/forms/CheckDialogLook.h"
 
-#include <QShowEvent>
 
 TfrmPartitaIva::TfrmPartitaIva(QWidget *owner)
     : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmPartitaIva>()) {
@@ -34,12 +33,6 @@ void TfrmPartitaIva::FormCreate() {
     FormatSettings::applyProgramFormats();
     // Digits, Backspace, Delete and the two arrows only, at most 11 of them typed.
     FieldRules::digitsOnly(ui->txtPartitaIva, 11);
-}
-
-void TfrmPartitaIva::showEvent(QShowEvent *event) {
-    TarvelloDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmPartitaIva::FormShow() {
