@@ -6,6 +6,7 @@
 #include "common/forms/FieldRules.h"
 #include "common/forms/FormBase.h"
 #include "common/forms/StatusHints.h"
+#include "common/forms/TargetTable.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -59,6 +60,7 @@ private slots:
     void messageKindsAndAnswers();
     void dialogHasNoDefaultButtonAndKeepsEsc();
     void showHandlersRunOnRealShowsOnly();
+    void targetRegistrationLastsAsLongAsItsHandle();
     void clickablePictureTakesNoFocus();
 };
 
@@ -274,6 +276,41 @@ void TestFormRules::showHandlersRunOnRealShowsOnly() {
     if (QTest::currentTestFailed())
         return;
     checkShowHandlers<TarvelloDialog>();
+}
+
+void TestFormRules::targetRegistrationLastsAsLongAsItsHandle() {
+    using Target = std::function<int()>;
+    TargetTable<Target> table;
+    const auto value = [&table](const char *tag) {
+        const Target target = table.get(QLatin1String(tag));
+        return target ? target() : 0;
+    };
+    {
+        TargetRegistration first = table.set(QStringLiteral("a"), [] { return 1; });
+        QCOMPARE(value("a"), 1);
+        QCOMPARE(value("b"), 0);
+        {
+            // A newer window of the same tag takes over; when it goes, the tag is empty,
+            // and the older handle going later leaves alone what is there then.
+            const TargetRegistration second = table.set(QStringLiteral("a"), [] { return 2; });
+            QCOMPARE(value("a"), 2);
+        }
+        QCOMPARE(value("a"), 0);
+        const TargetRegistration third = table.set(QStringLiteral("a"), [] { return 3; });
+        first = TargetRegistration();
+        QCOMPARE(value("a"), 3);
+    }
+    QCOMPARE(value("a"), 0);
+
+    // A moved handle keeps the registration; the moved-from one undoes nothing.
+    TargetRegistration outer;
+    {
+        TargetRegistration inner = table.set(QStringLiteral("b"), [] { return 4; });
+        outer = std::move(inner);
+    }
+    QCOMPARE(value("b"), 4);
+    outer = TargetRegistration();
+    QCOMPARE(value("b"), 0);
 }
 
 void TestFormRules::clickablePictureTakesNoFocus() {

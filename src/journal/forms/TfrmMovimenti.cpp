@@ -81,14 +81,7 @@ TfrmMovimenti::TfrmMovimenti(QWidget *parent)
     FormCreate();
 }
 
-TfrmMovimenti::~TfrmMovimenti() {
-    // The dialogs must not write into a form that is gone.
-    DialogTargets::setDateTarget(dateTag, {});
-    DialogTargets::setDateTarget(dueDateTag, {});
-    DialogTargets::setAttachmentTarget(attachmentTag, {});
-    MemberTargets::setPayerTarget({});
-    MemberTargets::setBeneficiaryTarget({});
-}
+TfrmMovimenti::~TfrmMovimenti() = default;
 
 void TfrmMovimenti::FormCreate() {
     FormatSettings::applyProgramFormats();
@@ -236,26 +229,26 @@ void TfrmMovimenti::bindHints() {
 
 void TfrmMovimenti::bindTargets() {
     // Where the shared dialogs write their results for this form.
-    DialogTargets::setDateTarget(dateTag, [this] { return ui->txtData; });
-    DialogTargets::setDateTarget(dueDateTag, [this] { return ui->txtDataSca; });
-    DialogTargets::setAttachmentTarget(attachmentTag, [this] {
+    targets.push_back(DialogTargets::setDateTarget(dateTag, [this] { return ui->txtData; }));
+    targets.push_back(DialogTargets::setDateTarget(dueDateTag, [this] { return ui->txtDataSca; }));
+    targets.push_back(DialogTargets::setAttachmentTarget(attachmentTag, [this] {
         return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
                                           {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
-    });
+    }));
     // A member chosen in the member search becomes the payer or the beneficiary: the texts
     // are copied, and the movement keeps no link to the member.
-    MemberTargets::setPayerTarget([this](const TSchedaSocio &member) {
+    targets.push_back(MemberTargets::setPayerTarget([this](const TSchedaSocio &member) {
         ui->txtPagatore->setText(member.CognomeNome);
         ui->txtRecapitoPag->setText(member.Recapito);
         ui->txtCodFisc->setText(member.CodFisc);
         ui->txtPartitaIva->setText(member.PartitaIva);
         ui->txtCategoria->setText(member.Tessera);
         ui->txtEmail->setText(member.Email);
-    });
-    MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &member) {
+    }));
+    targets.push_back(MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &member) {
         ui->txtBeneficiario->setText(member.CognomeNome);
         ui->txtRecapitoBen->setText(member.Recapito);
-    });
+    }));
 }
 
 QString TfrmMovimenti::archivePath() const {

@@ -71,14 +71,15 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
     bindPhotoButtons();
 
     // Where the shared dialogs write their results for this form.
-    DialogTargets::setDateTarget(QStringLiteral("datasca"), [this] { return ui->txtDataSca; });
-    DialogTargets::setAttachmentTarget(QStringLiteral("anagrafica"), [this] {
+    targets.push_back(
+        DialogTargets::setDateTarget(QStringLiteral("datasca"), [this] { return ui->txtDataSca; }));
+    targets.push_back(DialogTargets::setAttachmentTarget(QStringLiteral("anagrafica"), [this] {
         return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
                                           {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
-    });
-    MemberTargets::setRecordTarget(
+    }));
+    targets.push_back(MemberTargets::setRecordTarget(
         MemberTargets::Anagrafica,
-        [this](const TSchedaSocio &record, int number) { showRecord(record, number); });
+        [this](const TSchedaSocio &record, int number) { showRecord(record, number); }));
 
     FormCreate();
 }
