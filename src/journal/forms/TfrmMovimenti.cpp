@@ -401,7 +401,7 @@ void TfrmMovimenti::navigate(RecordNavigation::Step step) {
         RecordNavigator::go(
             this, ui->lblPosizione, step, [&archive] { return JournalArchive::count(archive); },
             [this, &archive](int n) { showRecord(JournalArchive::read(archive, n), n); });
-    } catch (const std::exception &) {
+    } catch (const ArchiveError &) {
         archiveFailure();
     }
 }
@@ -432,7 +432,7 @@ void TfrmMovimenti::cmdDuplicaClick() {
     ui->lblPosizione->clear();
     try {
         JournalArchive::touch(archivePath());
-    } catch (const std::exception &) {
+    } catch (const ArchiveError &) {
         Messages::warning(this, JournalArchive::AccessFailureMessage);
         return;
     }
@@ -497,7 +497,7 @@ void TfrmMovimenti::cmdSalvaClick() {
             number = JournalArchive::append(archive, record);
         }
         ui->lblPosizione->setText(QString::number(number));
-    } catch (const std::exception &) {
+    } catch (const ArchiveError &) {
         archiveFailure();
         return;
     }

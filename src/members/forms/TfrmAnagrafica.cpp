@@ -143,27 +143,30 @@ void TfrmAnagrafica::bindFields() {
 }
 
 void TfrmAnagrafica::bindButtons() {
-    connect(ui->btnNuovo, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnNuovoClick);
-    connect(ui->btnDuplica, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnDuplicaClick);
-    connect(ui->btnSalva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnSalvaClick);
-    connect(ui->btnEsci, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEsciClick);
-    connect(ui->cmdPrimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdPrimoClick);
-    connect(ui->cmdIndietro, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdIndietroClick);
-    connect(ui->cmdAvanti, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdAvantiClick);
-    connect(ui->cmdUltimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdUltimoClick);
-    connect(ui->btnAllegati, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAllegatiClick);
-    connect(ui->btnTrova, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnTrovaClick);
-    connect(ui->btnAnteprima, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAnteprimaClick);
-    connect(ui->btnStampa, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnStampaClick);
-    connect(ui->btnEsporta, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEsportaClick);
-    connect(ui->btnCodFisc, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnCodFiscClick);
-    connect(ui->btnPartitaIva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnPartitaIvaClick);
-    connect(ui->btnIban, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnIbanClick);
-    connect(ui->btnScadenze, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadenzeClick);
-    connect(ui->btnScaduti, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadutiClick);
-    connect(ui->btnGuida, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnGuidaClick);
-    connect(ui->btnEmail, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEmailClick);
-    connect(ui->delDataSca, &ClickableLabel::clicked, this, &TfrmAnagrafica::delDataScaClick);
+    const QList<QPair<ClickableLabel *, void (TfrmAnagrafica::*)()>> pictures = {
+        {ui->btnNuovo, &TfrmAnagrafica::btnNuovoClick},
+        {ui->btnDuplica, &TfrmAnagrafica::btnDuplicaClick},
+        {ui->btnSalva, &TfrmAnagrafica::btnSalvaClick},
+        {ui->btnEsci, &TfrmAnagrafica::btnEsciClick},
+        {ui->cmdPrimo, &TfrmAnagrafica::cmdPrimoClick},
+        {ui->cmdIndietro, &TfrmAnagrafica::cmdIndietroClick},
+        {ui->cmdAvanti, &TfrmAnagrafica::cmdAvantiClick},
+        {ui->cmdUltimo, &TfrmAnagrafica::cmdUltimoClick},
+        {ui->btnAllegati, &TfrmAnagrafica::btnAllegatiClick},
+        {ui->btnTrova, &TfrmAnagrafica::btnTrovaClick},
+        {ui->btnAnteprima, &TfrmAnagrafica::btnAnteprimaClick},
+        {ui->btnStampa, &TfrmAnagrafica::btnStampaClick},
+        {ui->btnEsporta, &TfrmAnagrafica::btnEsportaClick},
+        {ui->btnCodFisc, &TfrmAnagrafica::btnCodFiscClick},
+        {ui->btnPartitaIva, &TfrmAnagrafica::btnPartitaIvaClick},
+        {ui->btnIban, &TfrmAnagrafica::btnIbanClick},
+        {ui->btnScadenze, &TfrmAnagrafica::btnScadenzeClick},
+        {ui->btnScaduti, &TfrmAnagrafica::btnScadutiClick},
+        {ui->btnGuida, &TfrmAnagrafica::btnGuidaClick},
+        {ui->btnEmail, &TfrmAnagrafica::btnEmailClick},
+        {ui->delDataSca, &TfrmAnagrafica::delDataScaClick}};
+    for (const auto &[picture, handler] : pictures)
+        connect(picture, &ClickableLabel::clicked, this, handler);
 }
 
 void TfrmAnagrafica::bindHints() {
