@@ -16,16 +16,16 @@
 #include "common/forms/Pictures.h"
 #include "common/forms/RecordDuplicate.h"
 #include "common/forms/RecordNavigator.h"
+#include "common/forms/RecordSaved.h"
 #include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
 #include "common/forms/WindowStyle.h"
 #include "dialogs/OpenURL.h"
 #include "dialogs/forms/DialogTargets.h"
+#include "dialogs/forms/IdentifierDialog.h"
 #include "dialogs/forms/TfrmAllegaCartella.h"
 #include "dialogs/forms/TfrmCalendario.h"
-#include "dialogs/forms/TfrmCodFisc.h"
 #include "dialogs/forms/TfrmGuida.h"
-#include "dialogs/forms/TfrmPartitaIva.h"
 #include "journal/JournalArchive.h"
 #include "journal/MovementRecord.h"
 #include "members/MemberRecord.h"
@@ -501,11 +501,7 @@ void TfrmMovimenti::cmdSalvaClick() {
         archiveFailure();
         return;
     }
-    Messages::information(this, existing ? QStringLiteral("Le modifiche apportate alla scheda "
-                                                          "corrente sono state salvate in "
-                                                          "archivio.")
-                                         : QStringLiteral("La scheda corrente è stata inserita "
-                                                          "in archivio."));
+    RecordSaved::report(this, existing);
 }
 
 void TfrmMovimenti::optEntrataClick() {
@@ -547,20 +543,11 @@ void TfrmMovimenti::impBeneficiarioClick() {
 }
 
 void TfrmMovimenti::chkCodFiscClick() {
-    // Digits only are a VAT number; anything else, or nothing, is checked as a fiscal code.
-    const QString code = TrimProgram(ui->txtCodFisc->text());
-    if (code.isEmpty() || !IsStrANumber(code))
-        DialogRunner::run<TfrmCodFisc>(this,
-                                       [&code](TfrmCodFisc &check) { check.setCodFisc(code); });
-    else
-        DialogRunner::run<TfrmPartitaIva>(
-            this, [&code](TfrmPartitaIva &check) { check.setPartitaIva(code); });
+    IdentifierChecks::fiscalCode(this, ui->txtCodFisc->text());
 }
 
 void TfrmMovimenti::chkIvaClick() {
-    DialogRunner::run<TfrmPartitaIva>(this, [this](TfrmPartitaIva &check) {
-        check.setPartitaIva(TrimProgram(ui->txtPartitaIva->text()));
-    });
+    IdentifierChecks::vatNumber(this, ui->txtPartitaIva->text());
 }
 
 void TfrmMovimenti::sndEmailClick() {

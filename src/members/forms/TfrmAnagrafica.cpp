@@ -13,17 +13,16 @@
 #include "common/forms/Pictures.h"
 #include "common/forms/RecordDuplicate.h"
 #include "common/forms/RecordNavigator.h"
+#include "common/forms/RecordSaved.h"
 #include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
 #include "common/forms/WindowStyle.h"
 #include "dialogs/OpenURL.h"
 #include "dialogs/forms/DialogTargets.h"
+#include "dialogs/forms/IdentifierDialog.h"
 #include "dialogs/forms/TfrmAllegaCartella.h"
 #include "dialogs/forms/TfrmCalendario.h"
-#include "dialogs/forms/TfrmCodFisc.h"
 #include "dialogs/forms/TfrmGuida.h"
-#include "dialogs/forms/TfrmIban.h"
-#include "dialogs/forms/TfrmPartitaIva.h"
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
@@ -423,11 +422,7 @@ void TfrmAnagrafica::btnSalvaClick() {
     }
     ui->lblPosizione->setText(QString::number(number));
     const bool photoSaved = subSalvaFoto();
-    Messages::information(this, existing ? QStringLiteral("Le modifiche apportate alla scheda "
-                                                          "corrente sono state salvate in "
-                                                          "archivio.")
-                                         : QStringLiteral("La scheda corrente è stata inserita "
-                                                          "in archivio."));
+    RecordSaved::report(this, existing);
     // The shown photo stays as it is, so the user can save the record again.
     if (!photoSaved)
         Messages::warning(this, QStringLiteral("Attenzione: non è stato possibile salvare la foto "
@@ -464,25 +459,15 @@ void TfrmAnagrafica::btnTrovaClick() {
 }
 
 void TfrmAnagrafica::btnCodFiscClick() {
-    // Eleven digits are a VAT number; anything else, or nothing, is checked as a fiscal code.
-    const QString code = TrimProgram(ui->txtCodFisc->text());
-    if (code.isEmpty() || !IsStrANumber(code))
-        DialogRunner::run<TfrmCodFisc>(this,
-                                       [&code](TfrmCodFisc &check) { check.setCodFisc(code); });
-    else
-        DialogRunner::run<TfrmPartitaIva>(
-            this, [&code](TfrmPartitaIva &check) { check.setPartitaIva(code); });
+    IdentifierChecks::fiscalCode(this, ui->txtCodFisc->text());
 }
 
 void TfrmAnagrafica::btnPartitaIvaClick() {
-    DialogRunner::run<TfrmPartitaIva>(this, [this](TfrmPartitaIva &check) {
-        check.setPartitaIva(TrimProgram(ui->txtPartitaIva->text()));
-    });
+    IdentifierChecks::vatNumber(this, ui->txtPartitaIva->text());
 }
 
 void TfrmAnagrafica::btnIbanClick() {
-    DialogRunner::run<TfrmIban>(
-        this, [this](TfrmIban &check) { check.setIban(TrimProgram(ui->txtIban->text())); });
+    IdentifierChecks::iban(this, ui->txtIban->text());
 }
 
 void TfrmAnagrafica::btnAnteprimaClick() {
