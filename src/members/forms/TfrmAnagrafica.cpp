@@ -12,6 +12,7 @@
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/RecordDuplicate.h"
+#include "common/forms/RecordFields.h"
 #include "common/forms/RecordNavigator.h"
 #include "common/forms/RecordSaved.h"
 #include "common/forms/SaveChecks.h"
@@ -41,6 +42,44 @@
 #include <QPixmap>
 
 TfrmAnagrafica *frmAnagrafica = nullptr;
+
+namespace {
+
+using Keys = RecordFields::Keys;
+using MemberFields = QList<RecordFields::Binding<MemberField::Id>>;
+
+// Every control that shows a field of the record, and the field it shows.
+MemberFields fieldTable(const Ui::TfrmAnagrafica &ui) {
+    return {
+        {ui.txtDipendente, MemberField::CognomeNome},
+        {ui.txtCittadinanza, MemberField::Tessera},
+        {ui.txtStipendio, MemberField::Quota, Keys::Amount},
+        {ui.txtLuogo, MemberField::LuogoNasc},
+        {ui.txtDataNasc, MemberField::DataNasc},
+        {ui.txtCodFisc, MemberField::CodFisc},
+        {ui.txtPartitaIva, MemberField::PartitaIva, Keys::Digits},
+        {ui.txtIndirizzo, MemberField::Indirizzo},
+        {ui.txtCitta, MemberField::Citta},
+        {ui.txtProv, MemberField::Prov},
+        {ui.txtCap, MemberField::Cap},
+        {ui.txtQualifiche, MemberField::Qualifiche},
+        {ui.txtFamiliari, MemberField::Incarico},
+        {ui.txtIban, MemberField::Iban},
+        {ui.txtNote, MemberField::Note},
+        {ui.txtDataSca, MemberField::DataSca},
+        {ui.txtPreavviso, MemberField::Preavviso, Keys::Digits},
+        {ui.txtRecapito, MemberField::Recapito},
+        {ui.txtEmail, MemberField::Email},
+        {ui.lblFile01, MemberField::File01},
+        {ui.lblFile02, MemberField::File02},
+        {ui.lblFile03, MemberField::File03},
+        {ui.lblDesc01, MemberField::Desc01},
+        {ui.lblDesc02, MemberField::Desc02},
+        {ui.lblDesc03, MemberField::Desc03},
+    };
+}
+
+} // namespace
 
 TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
     : SingleForm(parent), ui(std::make_unique<Ui::TfrmAnagrafica>()) {
@@ -88,18 +127,7 @@ TfrmAnagrafica::~TfrmAnagrafica() = default;
 void TfrmAnagrafica::FormCreate() {
     FormatSettings::applyProgramFormats();
     // The typing limits are the widths of the archive's fields.
-    const QList<QPair<QLineEdit *, int>> limits = {
-        {ui->txtDipendente, 50},  {ui->txtCittadinanza, 50}, {ui->txtLuogo, 50},
-        {ui->txtDataNasc, 10},    {ui->txtCodFisc, 16},      {ui->txtIndirizzo, 120},
-        {ui->txtCitta, 50},       {ui->txtProv, 2},          {ui->txtCap, 10},
-        {ui->txtQualifiche, 120}, {ui->txtFamiliari, 250},   {ui->txtIban, 27},
-        {ui->txtNote, 250},       {ui->txtDataSca, 10},      {ui->txtRecapito, 50},
-        {ui->txtEmail, 50}};
-    for (const auto &[edit, length] : limits)
-        FieldRules::limitTyping(edit, length);
-    FieldRules::amountOnly(ui->txtStipendio, 12);
-    FieldRules::digitsOnly(ui->txtPartitaIva, 11);
-    FieldRules::digitsOnly(ui->txtPreavviso, 3);
+    RecordFields::limitTyping<TSchedaSocio>(fieldTable(*ui));
 }
 
 void TfrmAnagrafica::bindFields() {
@@ -266,68 +294,14 @@ void TfrmAnagrafica::btnNuovoClick() {
 }
 
 TSchedaSocio TfrmAnagrafica::currentRecord() const {
+    // The texts as they stand: the archive's writer trims them.
     TSchedaSocio record;
-    record.CognomeNome = ui->txtDipendente->text();
-    record.Tessera = ui->txtCittadinanza->text();
-    record.Quota = ui->txtStipendio->text();
-    record.LuogoNasc = ui->txtLuogo->text();
-    record.DataNasc = ui->txtDataNasc->text();
-    record.CodFisc = ui->txtCodFisc->text();
-    record.PartitaIva = ui->txtPartitaIva->text();
-    record.Indirizzo = ui->txtIndirizzo->text();
-    record.Citta = ui->txtCitta->text();
-    record.Prov = ui->txtProv->text();
-    record.Cap = ui->txtCap->text();
-    record.Qualifiche = ui->txtQualifiche->text();
-    record.Incarico = ui->txtFamiliari->text();
-    record.Iban = ui->txtIban->text();
-    record.Note = ui->txtNote->text();
-    record.DataSca = ui->txtDataSca->text();
-    record.Preavviso = ui->txtPreavviso->text();
-    record.Recapito = ui->txtRecapito->text();
-    record.Email = ui->txtEmail->text();
-    record.File01 = ui->lblFile01->text();
-    record.File02 = ui->lblFile02->text();
-    record.File03 = ui->lblFile03->text();
-    record.Desc01 = ui->lblDesc01->text();
-    record.Desc02 = ui->lblDesc02->text();
-    record.Desc03 = ui->lblDesc03->text();
+    RecordFields::fill(fieldTable(*ui), record, RecordFields::Trim::No);
     return record;
 }
 
 void TfrmAnagrafica::showRecord(const TSchedaSocio &record, int number) {
-    // Field texts are shown trimmed, as the archive's writer stores them.
-    const QList<QPair<QWidget *, QString>> fields = {{ui->txtDipendente, record.CognomeNome},
-                                                     {ui->txtCittadinanza, record.Tessera},
-                                                     {ui->txtStipendio, record.Quota},
-                                                     {ui->txtLuogo, record.LuogoNasc},
-                                                     {ui->txtDataNasc, record.DataNasc},
-                                                     {ui->txtCodFisc, record.CodFisc},
-                                                     {ui->txtPartitaIva, record.PartitaIva},
-                                                     {ui->txtIndirizzo, record.Indirizzo},
-                                                     {ui->txtCitta, record.Citta},
-                                                     {ui->txtProv, record.Prov},
-                                                     {ui->txtCap, record.Cap},
-                                                     {ui->txtQualifiche, record.Qualifiche},
-                                                     {ui->txtFamiliari, record.Incarico},
-                                                     {ui->txtIban, record.Iban},
-                                                     {ui->txtNote, record.Note},
-                                                     {ui->txtDataSca, record.DataSca},
-                                                     {ui->txtPreavviso, record.Preavviso},
-                                                     {ui->txtRecapito, record.Recapito},
-                                                     {ui->txtEmail, record.Email},
-                                                     {ui->lblFile01, record.File01},
-                                                     {ui->lblFile02, record.File02},
-                                                     {ui->lblFile03, record.File03},
-                                                     {ui->lblDesc01, record.Desc01},
-                                                     {ui->lblDesc02, record.Desc02},
-                                                     {ui->lblDesc03, record.Desc03}};
-    for (const auto &[control, text] : fields) {
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            edit->setText(TrimProgram(text));
-        else
-            static_cast<QLabel *>(control)->setText(TrimProgram(text));
-    }
+    RecordFields::show(fieldTable(*ui), record);
     ui->lblPosizione->setText(QString::number(number));
     subApriFoto();
 }
