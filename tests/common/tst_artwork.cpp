@@ -361,8 +361,9 @@ void TestArtwork::picturesKeepTheirPixels() {
     QStringList changed;
     for (const auto &[name, digest] : digests) {
         names += name;
-        if (pixelDigest(Artwork::draw(name)) != digest)
-            changed += name;
+        const QByteArray drawn = pixelDigest(Artwork::draw(name));
+        if (drawn != digest)
+            changed += name + QStringLiteral(" now ") + QString::fromLatin1(drawn);
     }
     QCOMPARE(names, Artwork::names());
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
