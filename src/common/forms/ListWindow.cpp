@@ -5,7 +5,6 @@
 #include "common/forms/ResultPanel.h"
 #include "common/forms/WindowStyle.h"
 
-
 #include <exception>
 
 ListWindow::ListWindow(QWidget *owner) : TarvelloDialog(owner) {}

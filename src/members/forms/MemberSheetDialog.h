@@ -51,7 +51,6 @@ protected:
     void FormShow() override;
 
 private:
-
     Output output;
     Controls c{};
     QImage logoImage;
