@@ -1,9 +1,9 @@
 #include "app/Manual.h"
 
 #include "app/GuideTexts.h"
-#include "app/Publisher.h"
-#include "common/Artwork.h"
+#include "common/Publisher.h"
 #include "common/SafeWrite.h"
+#include "common/artwork/Artwork.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/AccessFailure.h"
 #include "common/FixedRecordFile.h"
 #include "journal/MovementRecord.h"
-#include "members/MemberArchive.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,8 +17,7 @@
 // AccessFailureMessage.
 namespace JournalArchive {
 
-// The record forms and the search windows share one access-failure message.
-inline const QString &AccessFailureMessage = MemberArchive::AccessFailureMessage;
+using ::AccessFailureMessage;
 
 // The archive of a year: the program folder, the year text trimmed, ".eur".
 QString path(const QString &year);

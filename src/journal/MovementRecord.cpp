@@ -14,17 +14,7 @@ constexpr std::array<int, MovementField::Count> Widths = {
     250, 250, 250, 250, 250, 250,            // File01 .. Desc03
 };
 
-constexpr std::array<FieldSpec, MovementField::Count> buildTable() {
-    std::array<FieldSpec, MovementField::Count> table{};
-    int offset = 0;
-    for (int i = 0; i < MovementField::Count; ++i) {
-        table[i] = FieldSpec{offset, Widths[i]};
-        offset += Widths[i] + 1;
-    }
-    return table;
-}
-
-constexpr std::array<FieldSpec, MovementField::Count> Table = buildTable();
+constexpr std::array<FieldSpec, MovementField::Count> Table = RecordCodec::layOut(Widths);
 static_assert(Table.back().offset + Table.back().width + 1 == TSchedaMovimento::RecordSize);
 
 using TextMember = QString TSchedaMovimento::*;
@@ -40,6 +30,8 @@ constexpr std::array<TextMember, MovementField::Count> Members = {
     &TSchedaMovimento::File03,     &TSchedaMovimento::Desc01,       &TSchedaMovimento::Desc02,
     &TSchedaMovimento::Desc03,
 };
+
+constexpr RecordCodec::Layout<TSchedaMovimento, MovementField::Count> Record{Table, Members};
 
 constexpr int SignedWidth = Widths[MovementField::Totale];
 
@@ -58,24 +50,15 @@ const QString &TSchedaMovimento::text(MovementField::Id id) const {
 }
 
 QByteArray TSchedaMovimento::encode() const {
-    QByteArray record(RecordSize, '\0');
-    for (int i = 0; i < MovementField::Count; ++i)
-        RecordCodec::writeField(record, Table[i], this->*Members[i]);
-    return record;
+    return Record.encode(*this);
 }
 
 TSchedaMovimento TSchedaMovimento::decode(const QByteArray &record) {
-    QByteArray padded = record;
-    if (padded.size() < RecordSize)
-        padded.append(QByteArray(RecordSize - padded.size(), '\0'));
-    TSchedaMovimento movement;
-    for (int i = 0; i < MovementField::Count; ++i)
-        movement.*Members[i] = TrimProgram(RecordCodec::readField(padded, Table[i]));
-    return movement;
+    return Record.decode(record);
 }
 
 QString TSchedaMovimento::decodeField(QByteArrayView record, MovementField::Id id) {
-    return TrimProgram(RecordCodec::readField(record, Table[id]));
+    return Record.decodeField(record, id);
 }
 
 namespace MovementFlag {

@@ -1,51 +1,34 @@
 #include "members/MemberArchive.h"
 
 #include "common/ProgramFolder.h"
-
-#include <limits>
-
-namespace {
-
-int toRecordNumber(qint64 n) {
-    if (n > std::numeric_limits<int>::max())
-        throw ArchiveError(QStringLiteral("too many records in %1").arg(MemberArchive::path()));
-    return static_cast<int>(n);
-}
-
-} // namespace
+#include "common/RecordArchive.h"
 
 namespace MemberArchive {
+
+using Archive = RecordArchive<TSchedaSocio>;
 
 QString path() {
     return ProgramFolder::file(QStringLiteral("Redo.pro"));
 }
 
 int count() {
-    FixedRecordFile file(path(), TSchedaSocio::RecordSize);
-    return toRecordNumber(file.count());
+    return Archive::count(path());
 }
 
 TSchedaSocio read(int n) {
-    FixedRecordFile file(path(), TSchedaSocio::RecordSize);
-    return TSchedaSocio::decode(file.read(n));
+    return Archive::read(path(), n);
 }
 
 void overwrite(int n, const TSchedaSocio &record) {
-    const QByteArray bytes = record.encode();
-    FixedRecordFile file(path(), TSchedaSocio::RecordSize);
-    file.overwrite(n, bytes);
+    Archive::overwrite(path(), n, record);
 }
 
 int append(const TSchedaSocio &record) {
-    const QByteArray bytes = record.encode();
-    FixedRecordFile file(path(), TSchedaSocio::RecordSize);
-    return toRecordNumber(file.append(bytes));
+    return Archive::append(path(), record);
 }
 
 void forEach(const RecordVisitor &visit) {
-    FixedRecordFile file(path(), TSchedaSocio::RecordSize);
-    file.forEach(
-        [&](qint64 number, const QByteArray &bytes) { visit(toRecordNumber(number), bytes); });
+    Archive::forEach(path(), visit);
 }
 
 } // namespace MemberArchive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/AccessFailure.h"
 #include "common/FixedRecordFile.h"
 #include "members/MemberRecord.h"
 
@@ -14,12 +15,7 @@
 // ArchiveError; the windows then show AccessFailureMessage.
 namespace MemberArchive {
 
-// The access-failure message shown by the record forms and the search windows.
-inline const QString AccessFailureMessage =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."
-                   "\n\r\n\r"
-                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                   "installazione del programma.");
+using ::AccessFailureMessage;
 
 // "Redo.pro" in the program folder.
 QString path();

@@ -12,17 +12,7 @@ constexpr std::array<int, MemberField::Count> Widths = {
     250, 250, 250, 250, 250, 250,                               // File01 .. Desc03
 };
 
-constexpr std::array<FieldSpec, MemberField::Count> buildTable() {
-    std::array<FieldSpec, MemberField::Count> table{};
-    int offset = 0;
-    for (int i = 0; i < MemberField::Count; ++i) {
-        table[i] = FieldSpec{offset, Widths[i]};
-        offset += Widths[i] + 1;
-    }
-    return table;
-}
-
-constexpr std::array<FieldSpec, MemberField::Count> Table = buildTable();
+constexpr std::array<FieldSpec, MemberField::Count> Table = RecordCodec::layOut(Widths);
 static_assert(Table.back().offset + Table.back().width + 1 == TSchedaSocio::RecordSize);
 
 using TextMember = QString TSchedaSocio::*;
@@ -37,6 +27,8 @@ constexpr std::array<TextMember, MemberField::Count> Members = {
     &TSchedaSocio::File03,      &TSchedaSocio::Desc01,    &TSchedaSocio::Desc02,
     &TSchedaSocio::Desc03,
 };
+
+constexpr RecordCodec::Layout<TSchedaSocio, MemberField::Count> Record{Table, Members};
 
 } // namespace
 
@@ -53,22 +45,13 @@ const QString &TSchedaSocio::text(MemberField::Id id) const {
 }
 
 QByteArray TSchedaSocio::encode() const {
-    QByteArray record(RecordSize, '\0');
-    for (int i = 0; i < MemberField::Count; ++i)
-        RecordCodec::writeField(record, Table[i], this->*Members[i]);
-    return record;
+    return Record.encode(*this);
 }
 
 TSchedaSocio TSchedaSocio::decode(const QByteArray &record) {
-    QByteArray padded = record;
-    if (padded.size() < RecordSize)
-        padded.append(QByteArray(RecordSize - padded.size(), '\0'));
-    TSchedaSocio socio;
-    for (int i = 0; i < MemberField::Count; ++i)
-        socio.*Members[i] = TrimProgram(RecordCodec::readField(padded, Table[i]));
-    return socio;
+    return Record.decode(record);
 }
 
 QString TSchedaSocio::decodeField(QByteArrayView record, MemberField::Id id) {
-    return TrimProgram(RecordCodec::readField(record, Table[id]));
+    return Record.decodeField(record, id);
 }

@@ -1,7 +1,7 @@
 #include "members/MemberSheet.h"
 
-#include "common/Artwork.h"
 #include "common/TextHelpers.h"
+#include "common/artwork/Artwork.h"
 #include "members/MemberRecord.h"
 
 namespace {

@@ -3,12 +3,16 @@
 
 #include "access/forms/TfrmPassword.h"
 #include "app/GuideTexts.h"
-#include "app/Publisher.h"
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
+#include "budget/forms/TfrmMenuZiziduze.h"
 #include "common/FormatSettings.h"
+#include "common/Publisher.h"
 #include "common/forms/ClickableLabel.h"
 #include "dialogs/forms/TfrmGuida.h"
+#include "journal/forms/TfrmMenuMovimenti.h"
+#include "journal/forms/TfrmMovimenti.h"
+#include "members/forms/TfrmAnagrafica.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,6 +31,8 @@ private slots:
     void siteHandsTheWebLinkToTheSystem();
     void exitPictureEndsTheProgram();
     void closingTheWindowEndsTheProgram();
+    void closingAModuleBringsTheMenuBack_data();
+    void closingAModuleBringsTheMenuBack();
 
 private:
     void click(const QString &name);
@@ -153,6 +159,26 @@ void TestStartMenu::closingTheWindowEndsTheProgram() {
     QVERIFY(frmAvvio->close());
     QCOMPARE(terminate.count, 1);
     QVERIFY(!frmAvvio->isVisible());
+}
+
+void TestStartMenu::closingAModuleBringsTheMenuBack_data() {
+    QTest::addColumn<QWidget *>("module");
+    QTest::newRow("members") << static_cast<QWidget *>(frmAnagrafica);
+    QTest::newRow("year chooser") << static_cast<QWidget *>(frmMenuMovimenti);
+    QTest::newRow("journal") << static_cast<QWidget *>(frmMovimenti);
+    QTest::newRow("report") << static_cast<QWidget *>(frmMenuZiziduze);
+}
+
+void TestStartMenu::closingAModuleBringsTheMenuBack() {
+    QFETCH(QWidget *, module);
+    TempProgramFolder folder;
+    MessageSpy messages;
+    frmAvvio->hide();
+    module->show();
+    QVERIFY(module->close());
+    QVERIFY(!module->isVisible());
+    QVERIFY(frmAvvio->isVisible());
+    frmAvvio->hide();
 }
 
 QTEST_MAIN(TestStartMenu)

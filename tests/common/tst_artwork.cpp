@@ -1,5 +1,6 @@
-#include "common/Artwork.h"
+#include "common/artwork/Artwork.h"
 
+#include <QCryptographicHash>
 #include <QPainter>
 #include <QSet>
 #include <QTest>
@@ -8,6 +9,9 @@ class TestArtwork : public QObject {
     Q_OBJECT
 
 private slots:
+    // First: Qt's glyph caches make a text drawn again come out a shade apart from its first
+    // drawing, so the digests are taken from pictures drawn in a fresh program.
+    void picturesKeepTheirPixels();
     void everyPictureIsListed();
     void drawsAtItsSizeWithContent_data();
     void drawsAtItsSizeWithContent();
@@ -217,6 +221,152 @@ void TestArtwork::defaultPhotoIsOpaque() {
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) != 255)
                 QFAIL(qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
+}
+
+// A digest of every pixel of a picture, so that reshaping the drawing code is shown to leave
+// each picture exactly as it was.
+static QByteArray pixelDigest(const QImage &drawn) {
+    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                    image.width() * 4));
+    return hash.result().toHex().left(16);
+}
+
+void TestArtwork::picturesKeepTheirPixels() {
+    // Taken from the pictures as they were drawn when the drawing code was last reshaped.
+    static const QList<QPair<QString, QByteArray>> digests{
+        {"avvio/imgIcona", "6abeda19bc2fceae"},
+        {"avvio/imgTitolo", "090e6d6e35e6cc38"},
+        {"avvio/imgSottotitolo", "8b173c34e3c8d975"},
+        {"avvio/imgInfo", "7596c2b732cc90ca"},
+        {"avvio/imgGuida", "6c4087c8cfb2de4a"},
+        {"avvio/imgRedo", "3282a526abcd4711"},
+        {"avvio/btnRedo", "08c6e93ab8e97b49"},
+        {"avvio/infRedo", "3f87a8fb54e67aa8"},
+        {"avvio/imgMovimenti", "83ad21f2220463f1"},
+        {"avvio/btnMovimenti", "4d8f6039964eced9"},
+        {"avvio/infMovimenti", "78f1ff9daab12a92"},
+        {"avvio/imgZiziduze", "00d31d808a132e66"},
+        {"avvio/btnZiziduze", "ef116c4ef69814b8"},
+        {"avvio/infZiziduze", "a94d9debab8d76c1"},
+        {"avvio/imgSito", "09ca36e83c36390a"},
+        {"avvio/imgCopyright", "d25bf29d4354fb27"},
+        {"avvio/imgEsci", "27dc31149101f0d0"},
+        {"password/imgLogo", "38dd0d507c297d98"},
+        {"password/imgTitolo", "09a2a68005ca0f78"},
+        {"password/imgPadlock", "6b73d00bee5eaf36"},
+        {"cambiapassword/imgTitolo", "65d31a3d54c08b89"},
+        {"cambiapassword/imgChiave", "3f3b03bfd0a9cd29"},
+        {"guida/imgLogo", "a4f16f5b33234d5c"},
+        {"guida/imgPDF", "740f8d883bedde11"},
+        {"info/imgLogo", "f3e8a78f687151a9"},
+        {"info/imgEmail", "d17d12c4732f5905"},
+        {"splash/imgLogo", "51dfc02fb803ce53"},
+        {"splash/imgWeb", "88135a861d5c048f"},
+        {"elenco/imgLente", "854c0c3d3978af98"},
+        {"trovaanagrafica/imgLogo", "5b4b589779fabc9f"},
+        {"trovaanagrafica/imgCerca", "96e8098c314543dd"},
+        {"trovaanagrafica/imgColonna", "c36965daf5b5cc51"},
+        {"sospesi/imgLogo", "2a70426fe06390e9"},
+        {"scadute/imgLogo", "83465f9c71875feb"},
+        {"allegacartella/imgLogo", "d01044a8956f2979"},
+        {"allegacartella/imgCancella", "7b3ab7617ff095d4"},
+        {"anagrafica/imgIntestazione", "c9ffb15c263f8756"},
+        {"anagrafica/cmdPrimo", "38fea62fab28f403"},
+        {"anagrafica/cmdIndietro", "1a1e0fdf2a4edeac"},
+        {"anagrafica/cmdAvanti", "11436414fa46f54f"},
+        {"anagrafica/cmdUltimo", "dd30334304dbd1df"},
+        {"anagrafica/btnNuovo", "de72662a749911d2"},
+        {"anagrafica/btnDuplica", "ca1f425684b7fcd0"},
+        {"anagrafica/btnSalva", "43b5eab8bde803a2"},
+        {"anagrafica/btnTrova", "1fbf622238a86515"},
+        {"anagrafica/btnAllegati", "b6cd6911e4616b12"},
+        {"anagrafica/btnAnteprima", "b737c51c47c07b0c"},
+        {"anagrafica/btnStampa", "9938eb49bda75b19"},
+        {"anagrafica/btnScadenze", "c9f1604211ef97f3"},
+        {"anagrafica/btnScaduti", "7bcb3726738ca76d"},
+        {"anagrafica/btnEsporta", "8647bbd751f43854"},
+        {"anagrafica/btnGuida", "874365bdb65fd318"},
+        {"anagrafica/btnEsci", "d0f53bf1e20f638f"},
+        {"anagrafica/spunta", "77312b98e83c7af4"},
+        {"anagrafica/lettera", "1fcdaf2b61dd0db7"},
+        {"anagrafica/gomma", "662cba0404afa3de"},
+        {"anagrafica/imgDecoro", "48104f2afc6a836d"},
+        {"anagrafica/imgBianco", "be5e4ee5ff6e3e75"},
+        {"codfisc/imgLogo", "f7824a141936ca25"},
+        {"partitaiva/imgLogo", "cebff5f89a02f5f7"},
+        {"iban/imgLogo", "d3a94b24e51b82cc"},
+        {"anagrafica/btnZoomFoto", "2a23d43fa332c06d"},
+        {"anagrafica/btnCancFoto", "e1eac85c22e5ed03"},
+        {"anagrafica/btnCaricaFoto", "1f00ff1e442bfccb"},
+        {"anagrafica/btnAcquisisciFoto", "fb0a56801b87b360"},
+        {"anagrafica/btnSalvaFoto", "439ba2574ff29565"},
+        {"webcam/imgBianco", "193b30ef80755402"},
+        {"webcam/imgTarget", "cffa083fc1614756"},
+        {"schedaana/imgCartella", "5eaf40d3b2c2c8ed"},
+        {"schedaana/imgLogo01", "6f12f624c36ddcda"},
+        {"schedaana/imgStampa", "b1ea7e8581f4daee"},
+        {"schedaana/imgAnteprima", "0712cf4000da950b"},
+        {"schedaana/imgBianco", "2bb9900ac4d4b53f"},
+        {"esporta/imgLogo", "5861712d351f3a48"},
+        {"esporta/icoHand", "23df6ae5f7ec43e8"},
+        {"esporta/cmdEsporta", "0a47d0a552cf5e2f"},
+        {"esporta/cmdGuida", "b9be27edaea5e25a"},
+        {"esporta/cmdEsci", "bbc653f6b942d536"},
+        {"stampamovimento/imgLogo01", "c9f545de1d3e9db3"},
+        {"stampamovimento/imgStampante", "b1ea7e8581f4daee"},
+        {"menumovimenti/imgTitolo", "5500ae415636e3dd"},
+        {"menumovimenti/imgIllustrazione", "83ad21f2220463f1"},
+        {"menumovimenti/imgGuida", "9feecaae5a99e6d8"},
+        {"menumovimenti/imgEsci", "cbb1fdb6c214ef34"},
+        {"movimenti/cmdNuovo", "4f6330d8880d26a2"},
+        {"movimenti/cmdDuplica", "823246b9fae78e68"},
+        {"movimenti/cmdSalva", "d5761f51b290e73e"},
+        {"movimenti/cmdTrova", "067706fcd162895e"},
+        {"movimenti/cmdFile", "0589951f766f0de2"},
+        {"movimenti/cmdStampa", "f0f465a64ebc3137"},
+        {"movimenti/cmdPrimo", "263ceb6a75fcca93"},
+        {"movimenti/cmdIndietro", "982e5aa6793f73fb"},
+        {"movimenti/cmdAvanti", "bc8f9f50962ac32f"},
+        {"movimenti/cmdUltimo", "c2a00669f0013f0c"},
+        {"movimenti/cmdEsporta", "35620538544b0dfb"},
+        {"movimenti/cmdScadenze", "6d8a34af1cd769e0"},
+        {"movimenti/cmdGuida", "3f4f4fa0ab33811f"},
+        {"movimenti/cmdEsci", "1cd74a293979d082"},
+        {"movimenti/importa", "568359258440d7cd"},
+        {"movimenti/spunta", "33c2e4d6ef9007fc"},
+        {"movimenti/gomma", "ef0b3711fb889ede"},
+        {"movimenti/lettera", "1c1b63038dd580d2"},
+        {"movimenti/imgSezione1", "ac5a4fb29c893407"},
+        {"movimenti/imgSezione5", "dfc4ec308946188a"},
+        {"movimenti/imgSezione2", "1b7236cacd44293c"},
+        {"movimenti/imgSezione3", "1d8c144e89e98e67"},
+        {"movimenti/imgSezione4", "b71f10eea24e7086"},
+        {"movimenti/imgSaldato", "9aac09a2d73fbb6d"},
+        {"trovamovimenti/imgLogo", "0a677dad0d649a51"},
+        {"trovamovimenti/imgCerca", "0ea0d054a61877fa"},
+        {"trovamovimenti/imgColonna", "3f8249c2269f6056"},
+        {"sospesimov/imgLogo", "64e80b00ea6b9d07"},
+        {"menuziziduze/imgTitolo", "90e39cac8fae6f1b"},
+        {"menuziziduze/icoGirl", "5b1018dbe7bb4742"},
+        {"menuziziduze/icoCalendario", "e12b63cac5806dae"},
+        {"menuziziduze/icoFiltro", "ad1b4681846e4016"},
+        {"menuziziduze/icoGasStation", "783d250e57e14d71"},
+        {"ziziduze/imgLogo", "c802ff4180f6dde6"},
+        {"ziziduze/imgGuida", "39783e12dd384798"},
+    };
+    QStringList names;
+    QStringList changed;
+    for (const auto &[name, digest] : digests) {
+        names += name;
+        const QByteArray drawn = pixelDigest(Artwork::draw(name));
+        if (drawn != digest)
+            changed += name + QStringLiteral(" now ") + QString::fromLatin1(drawn);
+    }
+    QCOMPARE(names, Artwork::names());
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
 }
 
 QTEST_MAIN(TestArtwork)

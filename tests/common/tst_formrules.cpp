@@ -6,6 +6,7 @@
 #include "common/forms/FieldRules.h"
 #include "common/forms/FormBase.h"
 #include "common/forms/StatusHints.h"
+#include "common/forms/TargetTable.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,8 @@ private slots:
     void statusHints();
     void messageKindsAndAnswers();
     void dialogHasNoDefaultButtonAndKeepsEsc();
+    void showHandlersRunOnRealShowsOnly();
+    void targetRegistrationLastsAsLongAsItsHandle();
     void clickablePictureTakesNoFocus();
 };
 
@@ -273,6 +277,75 @@ void TestFormRules::dialogHasNoDefaultButtonAndKeepsEsc() {
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(clicks, 0);
     QVERIFY(dialog.isVisible());
+}
+
+namespace {
+template <class Window> struct CountingWindow : Window {
+    CountingWindow() : Window(nullptr) {}
+    int shows = 0;
+    int closes = 0;
+    void FormShow() override { ++shows; }
+    void FormClose() override { ++closes; }
+    // Delivered as the system delivers it, since sendEvent would mark it as the program's.
+    void systemShow(QShowEvent *event) { Window::showEvent(event); }
+};
+
+template <class Window> void checkShowHandlers() {
+    CountingWindow<Window> window;
+    window.show();
+    QCOMPARE(window.shows, 1);
+    // Coming back from being minimised: a show the system sends on its own.
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    window.systemShow(&restored);
+    QCOMPARE(window.shows, 1);
+    QVERIFY(window.close());
+    QCOMPARE(window.closes, 1);
+    window.show();
+    QCOMPARE(window.shows, 2);
+}
+} // namespace
+
+void TestFormRules::showHandlersRunOnRealShowsOnly() {
+    checkShowHandlers<SingleForm>();
+    if (QTest::currentTestFailed())
+        return;
+    checkShowHandlers<TarvelloDialog>();
+}
+
+void TestFormRules::targetRegistrationLastsAsLongAsItsHandle() {
+    using Target = std::function<int()>;
+    TargetTable<Target> table;
+    const auto value = [&table](const char *tag) {
+        const Target target = table.get(QLatin1String(tag));
+        return target ? target() : 0;
+    };
+    {
+        TargetRegistration first = table.set(QStringLiteral("a"), [] { return 1; });
+        QCOMPARE(value("a"), 1);
+        QCOMPARE(value("b"), 0);
+        {
+            // A newer window of the same tag takes over; when it goes, the tag is empty,
+            // and the older handle going later leaves alone what is there then.
+            const TargetRegistration second = table.set(QStringLiteral("a"), [] { return 2; });
+            QCOMPARE(value("a"), 2);
+        }
+        QCOMPARE(value("a"), 0);
+        const TargetRegistration third = table.set(QStringLiteral("a"), [] { return 3; });
+        first = TargetRegistration();
+        QCOMPARE(value("a"), 3);
+    }
+    QCOMPARE(value("a"), 0);
+
+    // A moved handle keeps the registration; the moved-from one undoes nothing.
+    TargetRegistration outer;
+    {
+        TargetRegistration inner = table.set(QStringLiteral("b"), [] { return 4; });
+        outer = std::move(inner);
+    }
+    QCOMPARE(value("b"), 4);
+    outer = TargetRegistration();
+    QCOMPARE(value("b"), 0);
 }
 
 void TestFormRules::clickablePictureTakesNoFocus() {

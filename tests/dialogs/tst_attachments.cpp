@@ -66,6 +66,8 @@ private:
     QWidget owner;
     RecordLabels member;
     RecordLabels movement;
+    TargetRegistration memberTarget;
+    TargetRegistration movementTarget;
 
     // The caller's steps: fresh dialog, tag, its labels copied in; shown.
     std::unique_ptr<TfrmAllegaCartella> open(const QString &tag, const RecordLabels &from);
@@ -75,10 +77,10 @@ void TestAttachments::initTestCase() {
     for (RecordLabels *record : {&member, &movement})
         for (QLabel *&label : record->labels)
             label = new QLabel(&owner);
-    DialogTargets::setAttachmentTarget(QStringLiteral("anagrafica"),
-                                       [this] { return member.attachments(); });
-    DialogTargets::setAttachmentTarget(QStringLiteral("movimenti"),
-                                       [this] { return movement.attachments(); });
+    memberTarget = DialogTargets::setAttachmentTarget(QStringLiteral("anagrafica"),
+                                                      [this] { return member.attachments(); });
+    movementTarget = DialogTargets::setAttachmentTarget(QStringLiteral("movimenti"),
+                                                        [this] { return movement.attachments(); });
 }
 
 void TestAttachments::init() {

@@ -44,6 +44,7 @@ private:
     // Stands in for the record windows: one read-only date edit per caller tag.
     QWidget owner;
     std::array<QLineEdit *, 3> fields{};
+    std::array<TargetRegistration, 3> targets;
 
     QStringList fieldTexts() const;
     void setFieldTexts(const QString &text);
@@ -55,7 +56,7 @@ void TestCalendar::initTestCase() {
         fields[i] = new QLineEdit(&owner);
         fields[i]->setReadOnly(true);
         QLineEdit *field = fields[i];
-        DialogTargets::setDateTarget(tags[i], [field] { return field; });
+        targets[i] = DialogTargets::setDateTarget(tags[i], [field] { return field; });
     }
     Clock::setFixed(QDateTime(today, QTime(23, 59, 59)));
 }
@@ -199,14 +200,14 @@ void TestCalendar::unknownTagWritesNothing() {
 
 void TestCalendar::tagWithoutFieldWritesNothing() {
     // The record window of this tag has not registered its field (yet).
-    DialogTargets::setDateTarget(tags[1], [] { return nullptr; });
+    targets[1] = DialogTargets::setDateTarget(tags[1], [] { return nullptr; });
     TfrmCalendario dialog(&owner);
     DialogTargets::setCallerTag(&dialog, tags[1]);
     dialog.show();
     QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
     const bool stayedOpen = dialog.isVisible();
     QLineEdit *field = fields[1];
-    DialogTargets::setDateTarget(tags[1], [field] { return field; });
+    targets[1] = DialogTargets::setDateTarget(tags[1], [field] { return field; });
 
     QVERIFY(stayedOpen);
     QCOMPARE(fieldTexts(), QStringList({"", "", ""}));

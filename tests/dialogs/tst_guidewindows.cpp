@@ -1,8 +1,8 @@
 // The guide, contact and about windows, and the hand-off of files and links to the system.
 #include "support/TestSupport.h"
 
-#include "app/Publisher.h"
 #include "common/ProgramFolder.h"
+#include "common/Publisher.h"
 #include "common/forms/ClickableLabel.h"
 #include "dialogs/OpenURL.h"
 #include "dialogs/forms/TfrmGuida.h"

@@ -2,8 +2,8 @@
 // their edit takes keys, and the verdict each text gets.
 #include "support/TestSupport.h"
 
-#include "common/Artwork.h"
 #include "common/FormatSettings.h"
+#include "common/artwork/Artwork.h"
 #include "dialogs/forms/TfrmCodFisc.h"
 #include "dialogs/forms/TfrmIban.h"
 #include "dialogs/forms/TfrmPartitaIva.h"

@@ -85,7 +85,6 @@ private slots:
     void init();
     void cleanup();
 
-    void navigationOnEmptyArchive();
     void navigationOnThreeRecords();
     void loadingShowsTheFlags();
     void saveChecksInOrder_data();
@@ -93,13 +92,11 @@ private slots:
     void newMovementTypedAndSaved();
     void signedAmountOfEntryAndExit();
     void duplicateThenSaveAppends();
-    void archiveFailureKeepsTheForm();
+    void saveOfARecordTheFileNoLongerHoldsWritesNothing();
     void returnChainAndDateFields();
     void keyFiltersAndTransforms();
     void payerAndBeneficiaryFromTheMemberSearch();
     void mailButton();
-    void identifierChecks_data();
-    void identifierChecks();
     void hints();
     void pictureButtonSizes();
     void guideAndTheJournalsOtherButtons();
@@ -168,23 +165,6 @@ void TestMovementForm::fillRequired() {
     c("txtDataSca")->setText(QStringLiteral("31/12/2026"));
     c("txtPagatore")->setText(QStringLiteral("Rossi"));
     c("txtBeneficiario")->setText(QStringLiteral("Circolo"));
-}
-
-void TestMovementForm::navigationOnEmptyArchive() {
-    QVERIFY(!QFile::exists(archive()));
-    c("txtCausale")->setText(QStringLiteral("non salvata"));
-    for (const char *arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
-        click(arrow);
-        QCOMPARE(messages->shown.size(), 1);
-        QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
-        QCOMPARE(messages->shown[0].text, emptyArchive);
-        QCOMPARE(posizione(), QString());
-        messages->shown.clear();
-    }
-    QCOMPARE(c("txtCausale")->text(), QStringLiteral("non salvata"));
-    // The first arrow created the year's archive, empty.
-    QVERIFY(QFile::exists(archive()));
-    QCOMPARE(QFileInfo(archive()).size(), 0);
 }
 
 void TestMovementForm::navigationOnThreeRecords() {
@@ -588,27 +568,9 @@ void TestMovementForm::duplicateThenSaveAppends() {
     QCOMPARE(c("txtDataSca")->text(), QString());
 }
 
-void TestMovementForm::archiveFailureKeepsTheForm() {
+void TestMovementForm::saveOfARecordTheFileNoLongerHoldsWritesNothing() {
     writeArchive({movement(QStringLiteral("Uno")), movement(QStringLiteral("Due"))});
     click("cmdPrimo");
-    QFile::remove(archive());
-    QVERIFY(QDir().mkdir(archive()));
-    c("txtNote")->setText(QStringLiteral("non salvata"));
-    for (const char *action : {"cmdUltimo", "cmdAvanti", "cmdPrimo", "cmdSalva"}) {
-        click(action);
-        QCOMPARE(messages->shown.size(), 1);
-        QCOMPARE(messages->shown[0].kind, Messages::Kind::Error);
-        QCOMPARE(messages->shown[0].text,
-                 QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."
-                                "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
-                                "cartella di installazione del programma."));
-        messages->shown.clear();
-        QCOMPARE(posizione(), QStringLiteral("1"));
-        QCOMPARE(c("txtCausale")->text(), QStringLiteral("Uno"));
-        QCOMPARE(c("txtNote")->text(), QStringLiteral("non salvata"));
-    }
-    // A record that the file no longer holds is not written either.
-    QVERIFY(QDir().rmdir(archive()));
     writeBytes(archive(), QByteArray());
     click("cmdSalva");
     QCOMPARE(messages->shown.size(), 1);
@@ -813,56 +775,6 @@ void TestMovementForm::mailButton() {
     click("sndEmail");
     QCOMPARE(opener.calls(1), QList<QStringList>({{QStringLiteral("mailto:cassa@example.org")}}));
     QCOMPARE(messages->shown.size(), 1);
-}
-
-void TestMovementForm::identifierChecks_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QString>("edit");
-    QTest::newRow("empty fiscal code") << "chkCodFisc"
-                                       << "txtCodFisc"
-                                       << "  "
-                                       << "TfrmCodFisc"
-                                       << "txtCodFisc";
-    QTest::newRow("fiscal code") << "chkCodFisc"
-                                 << "txtCodFisc"
-                                 << " RSSMRA85T10A562S "
-                                 << "TfrmCodFisc"
-                                 << "txtCodFisc";
-    QTest::newRow("digits in the fiscal code") << "chkCodFisc"
-                                               << "txtCodFisc"
-                                               << "06363391001"
-                                               << "TfrmPartitaIva"
-                                               << "txtPartitaIva";
-    QTest::newRow("VAT number") << "chkIva"
-                                << "txtPartitaIva"
-                                << " 00159560366"
-                                << "TfrmPartitaIva"
-                                << "txtPartitaIva";
-}
-
-void TestMovementForm::identifierChecks() {
-    QFETCH(QString, button);
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, dialog);
-    QFETCH(QString, edit);
-    c(qPrintable(field))->setText(typed);
-    QString received;
-    QWidget *owner = nullptr;
-    DialogSpy checks([&](QDialog *check) {
-        owner = check->parentWidget();
-        received = child<QLineEdit>(check, edit)->text();
-    });
-    click(qPrintable(button));
-    QCOMPARE(checks.classes, QStringList({dialog}));
-    QCOMPARE(owner, static_cast<QWidget *>(frmMovimenti));
-    QCOMPARE(received, typed.trimmed());
-    // The check changes nothing in the movement.
-    QCOMPARE(c(qPrintable(field))->text(), typed);
-    QVERIFY(messages->shown.isEmpty());
 }
 
 void TestMovementForm::hints() {

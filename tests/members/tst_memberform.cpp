@@ -46,7 +46,6 @@ private slots:
     void init();
     void cleanup();
 
-    void navigationOnEmptyArchive();
     void navigationOnThreeRecords();
     void saveChecksInOrder_data();
     void saveChecksInOrder();
@@ -54,15 +53,12 @@ private slots:
     void duplicateThenSaveAppends();
     void returnChainAndDateField();
     void feeNormalisedOnLeavingOnly();
-    void archiveFailureKeepsTheForm();
     void photoFollowsTheRecord();
     void closingReturnsToStartMenu();
     void hintsAndMailButton();
     void searchLoadsTheChosenMember();
     void listAndGuideButtons();
     void sheetAndExportButtons();
-    void identifierChecks_data();
-    void identifierChecks();
 
 private:
     template <class T = QLineEdit> T *c(const char *name) {
@@ -107,22 +103,6 @@ void TestMemberForm::cleanup() {
 void TestMemberForm::writeArchive(const QList<TSchedaSocio> &records) {
     for (const TSchedaSocio &record : records)
         MemberArchive::append(record);
-}
-
-void TestMemberForm::navigationOnEmptyArchive() {
-    const QString archive = folder->file(QStringLiteral("Redo.pro"));
-    QVERIFY(!QFile::exists(archive));
-    for (const char *arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
-        click(arrow);
-        QCOMPARE(messages->shown.size(), 1);
-        QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
-        QCOMPARE(messages->shown[0].text, emptyArchive);
-        QCOMPARE(posizione(), QString());
-        messages->shown.clear();
-    }
-    // The first of them created the archive, empty.
-    QVERIFY(QFile::exists(archive));
-    QCOMPARE(QFileInfo(archive).size(), 0);
 }
 
 void TestMemberForm::navigationOnThreeRecords() {
@@ -446,28 +426,6 @@ void TestMemberForm::feeNormalisedOnLeavingOnly() {
     QCOMPARE(fee->text(), QStringLiteral("12,3457"));
 }
 
-void TestMemberForm::archiveFailureKeepsTheForm() {
-    writeArchive({member(QStringLiteral("Uno"))});
-    click("cmdPrimo");
-    QFile::remove(folder->file(QStringLiteral("Redo.pro")));
-    QVERIFY(QDir().mkdir(folder->file(QStringLiteral("Redo.pro"))));
-    c("txtNote")->setText(QStringLiteral("non salvata"));
-    for (const char *action : {"cmdUltimo", "cmdIndietro", "btnSalva"}) {
-        click(action);
-        QCOMPARE(messages->shown.size(), 1);
-        QCOMPARE(messages->shown[0].kind, Messages::Kind::Error);
-        QCOMPARE(messages->shown[0].text, MemberArchive::AccessFailureMessage);
-        QCOMPARE(messages->shown[0].text,
-                 QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."
-                                "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
-                                "cartella di installazione del programma."));
-        messages->shown.clear();
-        QCOMPARE(posizione(), QStringLiteral("1"));
-        QCOMPARE(c("txtNote")->text(), QStringLiteral("non salvata"));
-    }
-    QVERIFY(!QFile::exists(folder->file(QStringLiteral("1.jpg"))));
-}
-
 void TestMemberForm::photoFollowsTheRecord() {
     writeArchive({member(QStringLiteral("Uno")), member(QStringLiteral("Due"))});
     QImage own(40, 30, QImage::Format_RGB32);
@@ -604,55 +562,6 @@ void TestMemberForm::sheetAndExportButtons() {
                           QStringLiteral("TfrmExpAnagrafica")}));
     // Each sheet receives the photo that the form shows.
     QCOMPARE(logos, QList<QImage>({own, own}));
-}
-
-void TestMemberForm::identifierChecks_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("dialog");
-    QTest::addColumn<QString>("edit");
-    QTest::newRow("empty fiscal code") << "btnCodFisc"
-                                       << "txtCodFisc"
-                                       << "  "
-                                       << "TfrmCodFisc"
-                                       << "txtCodFisc";
-    QTest::newRow("fiscal code") << "btnCodFisc"
-                                 << "txtCodFisc"
-                                 << " RSSMRA85T10A562S "
-                                 << "TfrmCodFisc"
-                                 << "txtCodFisc";
-    QTest::newRow("eleven digits in the fiscal code") << "btnCodFisc"
-                                                      << "txtCodFisc"
-                                                      << "06363391001"
-                                                      << "TfrmPartitaIva"
-                                                      << "txtPartitaIva";
-    QTest::newRow("VAT number") << "btnPartitaIva"
-                                << "txtPartitaIva"
-                                << "00159560366"
-                                << "TfrmPartitaIva"
-                                << "txtPartitaIva";
-    QTest::newRow("IBAN") << "btnIban"
-                          << "txtIban"
-                          << "IT60X0542811101000000123456 "
-                          << "TfrmIban"
-                          << "txtIban";
-}
-
-void TestMemberForm::identifierChecks() {
-    QFETCH(QString, button);
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(QString, dialog);
-    QFETCH(QString, edit);
-    c(qPrintable(field))->setText(typed);
-    QString received;
-    DialogSpy checks([&](QDialog *check) { received = child<QLineEdit>(check, edit)->text(); });
-    click(qPrintable(button));
-    QCOMPARE(checks.classes, QStringList({dialog}));
-    QCOMPARE(received, typed.trimmed());
-    // The check changes nothing in the form.
-    QCOMPARE(c(qPrintable(field))->text(), typed);
 }
 
 QTEST_MAIN(TestMemberForm)

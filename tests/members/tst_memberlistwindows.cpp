@@ -62,19 +62,23 @@ struct Delivery {
 class TargetSpy {
 public:
     TargetSpy() {
-        MemberTargets::setRecordTarget(
+        member = MemberTargets::setRecordTarget(
             MemberTargets::Anagrafica, [this](const TSchedaSocio &record, int number) {
                 got << Delivery{MemberTargets::Anagrafica, record.Tessera, number};
             });
-        MemberTargets::setPayerTarget([this](const TSchedaSocio &record) {
+        payer = MemberTargets::setPayerTarget([this](const TSchedaSocio &record) {
             got << Delivery{MemberTargets::Pagatore, record.Tessera, 0};
         });
-        MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &record) {
+        beneficiary = MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &record) {
             got << Delivery{MemberTargets::Beneficiario, record.Tessera, 0};
         });
     }
-    ~TargetSpy() { MemberTargets::clearAll(); }
     QList<Delivery> got;
+
+private:
+    TargetRegistration member;
+    TargetRegistration payer;
+    TargetRegistration beneficiary;
 };
 
 ListLinesView *listOf(QWidget *window) {
@@ -293,9 +297,10 @@ void TestMemberListWindows::callerTagChoosesTheTarget() {
     TempProgramFolder folder;
     writeFixture();
     TargetSpy targets;
-    MemberTargets::setRecordTarget(QStringLiteral("movimenti"), [&](const TSchedaSocio &, int) {
-        QFAIL("a tag the search does not know");
-    });
+    const auto stray =
+        MemberTargets::setRecordTarget(QStringLiteral("movimenti"), [&](const TSchedaSocio &, int) {
+            QFAIL("a tag the search does not know");
+        });
     TfrmTrovaAnagrafica window(nullptr);
     if (tag != QStringLiteral("lblMemory"))
         DialogTargets::setCallerTag(&window, tag);

@@ -3,9 +3,9 @@
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
-#include "common/Artwork.h"
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
+#include "common/artwork/Artwork.h"
 #include "common/forms/ReportPrinter.h"
 #include "members/MemberRecord.h"
 #include "members/MemberSheet.h"

@@ -4,8 +4,8 @@
 
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
-#include "common/Artwork.h"
 #include "common/SafeWrite.h"
+#include "common/artwork/Artwork.h"
 #include "common/forms/ClickableLabel.h"
 #include "common/forms/FilePicker.h"
 #include "members/FotoSocio.h"

@@ -73,9 +73,11 @@ OpenerSpy::OpenerSpy() {
     const QString script = dir.filePath(QStringLiteral("opener"));
     QFile file(script);
     file.open(QIODevice::WriteOnly);
-    // Each call writes its argument count and its arguments, NUL-separated, to a new file.
+    // Each call writes its argument count and its arguments, NUL-separated, to a new file
+    // named after its process number: processes started one after the other get rising
+    // numbers, while the moment each one runs can come in any order.
     file.write("#!/bin/sh\n"
-               "out=\"$(dirname \"$0\")/call.$(date +%s%N).$$\"\n"
+               "out=\"$(dirname \"$0\")/call.$(printf '%010d' $$)\"\n"
                "{ printf '%s\\0' \"$#\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; } > "
                "\"$out.tmp\"\n"
                "mv \"$out.tmp\" \"$out\"\n");

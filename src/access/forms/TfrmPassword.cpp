@@ -4,7 +4,6 @@
 #include "access/Crypt.h"
 #include "access/PasswordStore.h"
 #include "access/forms/TfrmCambiaPassword.h"
-#include "app/forms/TfrmAvvio.h"
 #include "common/TextHelpers.h"
 #include "common/forms/AppControl.h"
 #include "common/forms/FieldRules.h"
@@ -52,7 +51,7 @@ void TfrmPassword::cmdOKClick() {
         ui->lblMemory->setText(PasswordStore::readValue());
         ui->lblMemory->setText(TCrypt::Desencripta(ui->lblMemory->text()));
         if (TrimProgram(ui->lblMemory->text()) == TrimProgram(UpperAZ(ui->txtPassword->text()))) {
-            frmAvvio->show();
+            emit accessGranted();
             hide();
             return;
         }

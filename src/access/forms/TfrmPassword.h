@@ -22,6 +22,10 @@ public:
     // Back from the change-password window: an empty edit with the focus in it.
     void showEmpty();
 
+signals:
+    // The right password was typed: the start-up shows the start menu on it.
+    void accessGranted();
+
 protected:
     void FormShow() override;
     void closeEvent(QCloseEvent *event) override;

@@ -4,7 +4,7 @@
 #include "access/forms/TfrmPassword.h"
 #include "app/forms/TfrmAvvio.h"
 #include "budget/forms/TfrmMenuZiziduze.h"
-#include "common/Artwork.h"
+#include "common/artwork/Artwork.h"
 #include "journal/forms/TfrmMenuMovimenti.h"
 #include "journal/forms/TfrmMovimenti.h"
 #include "members/forms/TfrmAnagrafica.h"
@@ -49,6 +49,16 @@ template <class Form> Form *create(Form *&variable) {
     creationOrder() << QString::fromLatin1(variable->metaObject()->className());
     return variable;
 }
+
+// The start menu comes back when the password is right and when a module's window closes;
+// the windows themselves do not know it.
+void wireStartMenu() {
+    QObject::connect(frmPassword, &TfrmPassword::accessGranted, frmAvvio, &QWidget::show);
+    const QList<SingleForm *> modules{frmAnagrafica, frmMenuMovimenti, frmMovimenti,
+                                      frmMenuZiziduze};
+    for (SingleForm *module : modules)
+        QObject::connect(module, &SingleForm::closed, frmAvvio, &QWidget::show);
+}
 } // namespace
 
 namespace Startup {
@@ -92,6 +102,7 @@ void createOtherForms() {
     create(frmMenuMovimenti);
     create(frmMovimenti);
     create(frmMenuZiziduze);
+    wireStartMenu();
 }
 
 void createForms() {

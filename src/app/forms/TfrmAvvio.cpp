@@ -2,9 +2,9 @@
 #include "ui_TfrmAvvio.h"
 
 #include "app/GuideTexts.h"
-#include "app/Publisher.h"
 #include "budget/forms/TfrmMenuZiziduze.h"
 #include "common/FormatSettings.h"
+#include "common/Publisher.h"
 #include "common/forms/AppControl.h"
 #include "common/forms/DialogRunner.h"
 #include "common/forms/Pictures.h"

@@ -1,7 +1,6 @@
 #include "budget/forms/TfrmMenuZiziduze.h"
 #include "ui_TfrmMenuZiziduze.h"
 
-#include "app/forms/TfrmAvvio.h"
 #include "budget/ReportParameters.h"
 #include "budget/forms/TfrmZiziduze.h"
 #include "common/Clock.h"
@@ -158,11 +157,6 @@ void TfrmMenuZiziduze::FormShow() {
     ui->lblAnnoInizio->setText(year);
     ui->lblAnnoFine->setText(year);
     ui->txtTipologia->setFocus();
-}
-
-void TfrmMenuZiziduze::FormClose() {
-    if (frmAvvio)
-        frmAvvio->show();
 }
 
 void TfrmMenuZiziduze::txtAnnoExit() {

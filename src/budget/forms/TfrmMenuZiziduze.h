@@ -31,7 +31,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void FormCreate();

@@ -15,8 +15,6 @@
 #include "common/forms/WindowStyle.h"
 #include "dialogs/forms/TfrmGuida.h"
 
-#include <QCloseEvent>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -47,17 +45,6 @@ TfrmZiziduze::~TfrmZiziduze() = default;
 
 void TfrmZiziduze::FormCreate() {
     FormatSettings::applyProgramFormats();
-}
-
-void TfrmZiziduze::showEvent(QShowEvent *event) {
-    TarvelloDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TfrmZiziduze::closeEvent(QCloseEvent *event) {
-    FormClose();
-    TarvelloDialog::closeEvent(event);
 }
 
 void TfrmZiziduze::FormShow() {

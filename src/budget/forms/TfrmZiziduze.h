@@ -26,13 +26,11 @@ public:
     void imgGuidaClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
     void FormCreate();
-    void FormShow();
-    void FormClose();
 
     std::unique_ptr<Ui::TfrmZiziduze> ui;
     int skipped = 0;

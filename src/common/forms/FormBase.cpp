@@ -17,8 +17,16 @@ void SingleForm::showEvent(QShowEvent *event) {
 }
 
 void SingleForm::closeEvent(QCloseEvent *event) {
+    passedOn = false;
     FormClose();
+    if (!passedOn)
+        emit closed();
     QWidget::closeEvent(event);
+}
+
+void SingleForm::passOn(QWidget *next) {
+    passedOn = true;
+    next->show();
 }
 
 TarvelloDialog::TarvelloDialog(QWidget *owner) : QDialog(owner) {
@@ -31,6 +39,13 @@ void TarvelloDialog::showEvent(QShowEvent *event) {
         button->setDefault(false);
     }
     QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TarvelloDialog::closeEvent(QCloseEvent *event) {
+    FormClose();
+    QDialog::closeEvent(event);
 }
 
 void TarvelloDialog::keyPressEvent(QKeyEvent *event) {

@@ -11,22 +11,37 @@ class SingleForm : public QWidget {
 public:
     explicit SingleForm(QWidget *parent = nullptr);
 
+signals:
+    // Sent after FormClose, before the window hides, unless FormClose passed on to another
+    // window: the start-up brings the start menu back on it.
+    void closed();
+
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
+    // For FormClose: this close leads on to next instead of back, so closed() is not sent.
+    void passOn(QWidget *next);
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool passedOn = false;
 };
 
 // A dialog created for one use. It has no default button, so Return never presses a
-// button by itself, and Esc does not close it.
+// button by itself, and Esc does not close it. As for a SingleForm, FormShow runs each time
+// it is really shown, and FormClose when it is closed.
 class TarvelloDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TarvelloDialog(QWidget *owner);
 
 protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

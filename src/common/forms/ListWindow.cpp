@@ -5,9 +5,6 @@
 #include "common/forms/ResultPanel.h"
 #include "common/forms/WindowStyle.h"
 
-#include <QCloseEvent>
-#include <QShowEvent>
-
 #include <exception>
 
 ListWindow::ListWindow(QWidget *owner) : TarvelloDialog(owner) {}
@@ -22,17 +19,6 @@ void ListWindow::setupResults(ResultPanel *resultPanel, ListKind kind, const QSt
     panel->setup(kind, printTitle, banner, showsCount);
     connect(panel, &ResultPanel::btnChiudiClick, this, &ListWindow::btnChiudiClick);
     connect(panel, &ResultPanel::lstRecordsDblClick, this, &ListWindow::lstRecordsDblClick);
-}
-
-void ListWindow::showEvent(QShowEvent *event) {
-    TarvelloDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void ListWindow::closeEvent(QCloseEvent *event) {
-    FormClose();
-    TarvelloDialog::closeEvent(event);
 }
 
 void ListWindow::FormClose() {

@@ -29,11 +29,8 @@ protected:
     virtual void loadRecord(int number) = 0;
 
     // Run when the window is really shown, and when it closes (the list is emptied).
-    virtual void FormShow() = 0;
-    virtual void FormClose();
-
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void FormShow() override = 0;
+    void FormClose() override;
 
 private:
     ResultPanel *panel = nullptr;

@@ -1,6 +1,6 @@
 #include "common/forms/Pictures.h"
 
-#include "common/Artwork.h"
+#include "common/artwork/Artwork.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,38 +1,37 @@
 #include "dialogs/forms/DialogTargets.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
-QHash<QString, std::function<QLineEdit *()>> &dateTargets() {
-    static QHash<QString, std::function<QLineEdit *()>> targets;
+TargetTable<std::function<QLineEdit *()>> &dateTargets() {
+    static TargetTable<std::function<QLineEdit *()>> targets;
     return targets;
 }
 
-QHash<QString, std::function<DialogTargets::Attachments()>> &attachmentTargets() {
-    static QHash<QString, std::function<DialogTargets::Attachments()>> targets;
+TargetTable<std::function<DialogTargets::Attachments()>> &attachmentTargets() {
+    static TargetTable<std::function<DialogTargets::Attachments()>> targets;
     return targets;
 }
 } // namespace
 
 namespace DialogTargets {
 
-void setDateTarget(const QString &tag, std::function<QLineEdit *()> target) {
-    dateTargets().insert(tag, std::move(target));
+TargetRegistration setDateTarget(const QString &tag, std::function<QLineEdit *()> target) {
+    return dateTargets().set(tag, std::move(target));
 }
 
 QLineEdit *dateTarget(const QString &tag) {
-    const auto target = dateTargets().value(tag);
+    const auto target = dateTargets().get(tag);
     return target ? target() : nullptr;
 }
 
-void setAttachmentTarget(const QString &tag, std::function<Attachments()> target) {
-    attachmentTargets().insert(tag, std::move(target));
+TargetRegistration setAttachmentTarget(const QString &tag, std::function<Attachments()> target) {
+    return attachmentTargets().set(tag, std::move(target));
 }
 
 Attachments attachmentTarget(const QString &tag) {
-    const auto target = attachmentTargets().value(tag);
+    const auto target = attachmentTargets().get(tag);
     return target ? target() : Attachments{};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/forms/TargetTable.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -10,11 +12,12 @@ class QWidget;
 
 // Where the shared dialogs write their results. Each record window registers, for each
 // caller tag it uses, the controls that receive the result; a dialog looks them up by the
-// tag it was given. A tag nobody registered has no target.
+// tag it was given. A tag nobody registered has no target; a registration lasts as long as
+// the handle it returns.
 namespace DialogTargets {
 
 // The read-only date edit that the calendar fills for a caller tag.
-void setDateTarget(const QString &tag, std::function<QLineEdit *()> target);
+TargetRegistration setDateTarget(const QString &tag, std::function<QLineEdit *()> target);
 QLineEdit *dateTarget(const QString &tag);
 
 // The six hidden labels that hold a record's attachments: paths and descriptions.
@@ -22,7 +25,7 @@ struct Attachments {
     std::array<QLabel *, 3> files{};
     std::array<QLabel *, 3> descriptions{};
 };
-void setAttachmentTarget(const QString &tag, std::function<Attachments()> target);
+TargetRegistration setAttachmentTarget(const QString &tag, std::function<Attachments()> target);
 // Null labels when no window registered the tag.
 Attachments attachmentTarget(const QString &tag);
 

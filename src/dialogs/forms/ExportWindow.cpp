@@ -13,7 +13,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
-#include <QShowEvent>
 
 namespace {
 // The hourglass for as long as a long operation runs, on every path out of it.
@@ -48,12 +47,6 @@ void ExportWindow::setUp(ExportPanel *exportPanel, Setup setup) {
 
 QString ExportWindow::exportPath() const {
     return ProgramFolder::file(settings.file.fileName);
-}
-
-void ExportWindow::showEvent(QShowEvent *event) {
-    TarvelloDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void ExportWindow::cmdEsportaClick() {

@@ -45,9 +45,7 @@ protected:
     void setUp(ExportPanel *exportPanel, Setup setup);
 
     // Fills the grid from the window's archive.
-    virtual void FormShow() = 0;
-
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override = 0;
 
 private:
     ExportPanel *panel = nullptr;

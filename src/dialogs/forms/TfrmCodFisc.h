@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/forms/FormBase.h"
+#include "dialogs/forms/IdentifierDialog.h"
 
 #include <memory>
 
@@ -8,9 +8,8 @@ namespace Ui {
 class TfrmCodFisc;
 }
 
-// Tells whether a fiscal code is well formed by its check letter. The verdict is a message;
-// nothing goes back to the window that opened the dialog.
-class TfrmCodFisc : public TarvelloDialog {
+// Tells whether a fiscal code is well formed by its check letter.
+class TfrmCodFisc : public IdentifierDialog {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget *owner);
@@ -18,17 +17,8 @@ public:
 
     // What the caller writes into the edit before showing the dialog (its own field,
     // trimmed). The typing limit does not cut it.
-    void setCodFisc(const QString &text);
-
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    void setCodFisc(const QString &text) { setValue(text); }
 
 private:
-    void FormCreate();
-    void FormShow();
-
     std::unique_ptr<Ui::TfrmCodFisc> ui;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/forms/FormBase.h"
+#include "dialogs/forms/IdentifierDialog.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class TfrmIban;
 
 // Tells whether an IBAN of the Italian length is well formed by its MOD 97-10 check. The
 // verdict is a message; nothing goes back to the member form.
-class TfrmIban : public TarvelloDialog {
+class TfrmIban : public IdentifierDialog {
     Q_OBJECT
 public:
     explicit TfrmIban(QWidget *owner);
@@ -18,17 +18,8 @@ public:
 
     // What the caller writes into the edit before showing the dialog (its own field,
     // trimmed). The typing limit does not cut it.
-    void setIban(const QString &text);
-
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    void setIban(const QString &text) { setValue(text); }
 
 private:
-    void FormCreate();
-    void FormShow();
-
     std::unique_ptr<Ui::TfrmIban> ui;
 };

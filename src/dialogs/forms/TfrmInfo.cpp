@@ -1,7 +1,7 @@
 #include "dialogs/forms/TfrmInfo.h"
 #include "ui_TfrmInfo.h"
 
-#include "app/Publisher.h"
+#include "common/Publisher.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/WindowStyle.h"
 #include "dialogs/OpenURL.h"

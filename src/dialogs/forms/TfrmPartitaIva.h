@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/forms/FormBase.h"
+#include "dialogs/forms/IdentifierDialog.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ class TfrmPartitaIva;
 // Tells whether a VAT number is well formed by its check digit and, for a valid one, names
 // the VAT office that issued it. The verdict is a message; nothing goes back to the window
 // that opened the dialog.
-class TfrmPartitaIva : public TarvelloDialog {
+class TfrmPartitaIva : public IdentifierDialog {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget *owner);
@@ -19,17 +19,8 @@ public:
 
     // What the caller writes into the edit before showing the dialog (a field of its own,
     // trimmed). Neither the typing limit nor the digit filter touches it.
-    void setPartitaIva(const QString &text);
-
-    void btnControllaClick();
-    void btnChiudiClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    void setPartitaIva(const QString &text) { setValue(text); }
 
 private:
-    void FormCreate();
-    void FormShow();
-
     std::unique_ptr<Ui::TfrmPartitaIva> ui;
 };

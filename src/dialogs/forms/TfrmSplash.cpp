@@ -1,7 +1,7 @@
 #include "dialogs/forms/TfrmSplash.h"
 #include "ui_TfrmSplash.h"
 
-#include "app/Publisher.h"
+#include "common/Publisher.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/WindowStyle.h"
 #include "dialogs/OpenURL.h"

@@ -2,7 +2,6 @@
 #include "ui_TfrmMenuMovimenti.h"
 
 #include "app/GuideTexts.h"
-#include "app/forms/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
 #include "common/TextHelpers.h"
@@ -88,9 +87,7 @@ void TfrmMenuMovimenti::imgEsciClick() {
 }
 
 void TfrmMenuMovimenti::FormClose() {
-    const QString tag = TrimProgram(ui->lblMemory->text());
-    if (tag == toStartMenu && frmAvvio)
-        frmAvvio->show();
-    else if (tag == toJournal && frmMovimenti)
-        frmMovimenti->show();
+    // Back to the start menu (closed()), unless a year was chosen for the journal.
+    if (TrimProgram(ui->lblMemory->text()) == toJournal && frmMovimenti)
+        passOn(frmMovimenti);
 }

@@ -6,7 +6,6 @@
 #include "ui_TfrmMovimenti.h"
 
 #include "app/GuideTexts.h"
-#include "app/forms/TfrmAvvio.h"
 #include "common/Amounts.h"
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
@@ -16,17 +15,18 @@
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/RecordDuplicate.h"
+#include "common/forms/RecordFields.h"
 #include "common/forms/RecordNavigator.h"
+#include "common/forms/RecordSaved.h"
 #include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
 #include "common/forms/WindowStyle.h"
 #include "dialogs/OpenURL.h"
 #include "dialogs/forms/DialogTargets.h"
+#include "dialogs/forms/IdentifierDialog.h"
 #include "dialogs/forms/TfrmAllegaCartella.h"
 #include "dialogs/forms/TfrmCalendario.h"
-#include "dialogs/forms/TfrmCodFisc.h"
 #include "dialogs/forms/TfrmGuida.h"
-#include "dialogs/forms/TfrmPartitaIva.h"
 #include "journal/JournalArchive.h"
 #include "journal/MovementRecord.h"
 #include "members/MemberRecord.h"
@@ -39,6 +39,43 @@ namespace {
 const QString dateTag = QStringLiteral("movimenti_data");
 const QString dueDateTag = QStringLiteral("movimenti_scadenza");
 const QString attachmentTag = QStringLiteral("movimenti");
+
+using Keys = RecordFields::Keys;
+using MovementFields = QList<RecordFields::Binding<MovementField::Id>>;
+
+// The payment method takes 150 of its field's 250 characters from the keyboard.
+constexpr int PagamentoTypingLimit = 150;
+
+// Every control that shows a text field of the movement, and the field it shows; the side
+// (Entrata, Uscita), the signed amount and Saldato are shown and taken apart.
+MovementFields fieldTable(const Ui::TfrmMovimenti &ui) {
+    return {
+        {ui.txtData, MovementField::Data},
+        {ui.txtCausale, MovementField::Causale},
+        {ui.txtPromemoria, MovementField::Promemoria},
+        {ui.txtDataSca, MovementField::DataSca},
+        {ui.txtPreavviso, MovementField::Preavviso, Keys::Digits},
+        {ui.txtImporto, MovementField::Importo, Keys::Amount},
+        {ui.txtPagatore, MovementField::Pagatore},
+        {ui.txtRecapitoPag, MovementField::RecapitoPag},
+        {ui.txtCodFisc, MovementField::CodFisc},
+        {ui.txtPartitaIva, MovementField::PartitaIva, Keys::Digits},
+        {ui.txtCategoria, MovementField::Tessera},
+        {ui.txtEmail, MovementField::Email},
+        {ui.txtPagamento, MovementField::Pagamento, Keys::Any, PagamentoTypingLimit},
+        {ui.txtBeneficiario, MovementField::Beneficiario},
+        {ui.txtRecapitoBen, MovementField::RecapitoBen},
+        {ui.txtRicevuta, MovementField::Ricevuta},
+        {ui.txtNote, MovementField::Note},
+        {ui.txtTariffa, MovementField::Tariffa},
+        {ui.lblFile01, MovementField::File01},
+        {ui.lblFile02, MovementField::File02},
+        {ui.lblFile03, MovementField::File03},
+        {ui.lblDesc01, MovementField::Desc01},
+        {ui.lblDesc02, MovementField::Desc02},
+        {ui.lblDesc03, MovementField::Desc03},
+    };
+}
 
 // Ticks or clears a radio button; clearing the checked one of its pair leaves neither
 // checked, which only a foreign record asks for.
@@ -82,30 +119,12 @@ TfrmMovimenti::TfrmMovimenti(QWidget *parent)
     FormCreate();
 }
 
-TfrmMovimenti::~TfrmMovimenti() {
-    // The dialogs must not write into a form that is gone.
-    DialogTargets::setDateTarget(dateTag, {});
-    DialogTargets::setDateTarget(dueDateTag, {});
-    DialogTargets::setAttachmentTarget(attachmentTag, {});
-    MemberTargets::setPayerTarget({});
-    MemberTargets::setBeneficiaryTarget({});
-}
+TfrmMovimenti::~TfrmMovimenti() = default;
 
 void TfrmMovimenti::FormCreate() {
     FormatSettings::applyProgramFormats();
-    // The typing limits are the widths of the archive's fields, but for the payment method,
-    // which takes 150 of its 250 characters from the keyboard.
-    const QList<QPair<QLineEdit *, int>> limits = {
-        {ui->txtData, 10},       {ui->txtCausale, 250},     {ui->txtPromemoria, 250},
-        {ui->txtDataSca, 10},    {ui->txtPagatore, 50},     {ui->txtRecapitoPag, 50},
-        {ui->txtCodFisc, 16},    {ui->txtCategoria, 50},    {ui->txtEmail, 50},
-        {ui->txtPagamento, 150}, {ui->txtBeneficiario, 50}, {ui->txtRecapitoBen, 50},
-        {ui->txtRicevuta, 250},  {ui->txtNote, 250},        {ui->txtTariffa, 250}};
-    for (const auto &[edit, length] : limits)
-        FieldRules::limitTyping(edit, length);
-    FieldRules::digitsOnly(ui->txtPreavviso, 3);
-    FieldRules::digitsOnly(ui->txtPartitaIva, 11);
-    FieldRules::amountOnly(ui->txtImporto, 15);
+    // The typing limits are the widths of the archive's fields, but for the payment method.
+    RecordFields::limitTyping<TSchedaMovimento>(fieldTable(*ui));
 }
 
 void TfrmMovimenti::bindFields() {
@@ -237,26 +256,26 @@ void TfrmMovimenti::bindHints() {
 
 void TfrmMovimenti::bindTargets() {
     // Where the shared dialogs write their results for this form.
-    DialogTargets::setDateTarget(dateTag, [this] { return ui->txtData; });
-    DialogTargets::setDateTarget(dueDateTag, [this] { return ui->txtDataSca; });
-    DialogTargets::setAttachmentTarget(attachmentTag, [this] {
+    targets.push_back(DialogTargets::setDateTarget(dateTag, [this] { return ui->txtData; }));
+    targets.push_back(DialogTargets::setDateTarget(dueDateTag, [this] { return ui->txtDataSca; }));
+    targets.push_back(DialogTargets::setAttachmentTarget(attachmentTag, [this] {
         return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
                                           {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
-    });
+    }));
     // A member chosen in the member search becomes the payer or the beneficiary: the texts
     // are copied, and the movement keeps no link to the member.
-    MemberTargets::setPayerTarget([this](const TSchedaSocio &member) {
+    targets.push_back(MemberTargets::setPayerTarget([this](const TSchedaSocio &member) {
         ui->txtPagatore->setText(member.CognomeNome);
         ui->txtRecapitoPag->setText(member.Recapito);
         ui->txtCodFisc->setText(member.CodFisc);
         ui->txtPartitaIva->setText(member.PartitaIva);
         ui->txtCategoria->setText(member.Tessera);
         ui->txtEmail->setText(member.Email);
-    });
-    MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &member) {
+    }));
+    targets.push_back(MemberTargets::setBeneficiaryTarget([this](const TSchedaSocio &member) {
         ui->txtBeneficiario->setText(member.CognomeNome);
         ui->txtRecapitoBen->setText(member.Recapito);
-    });
+    }));
 }
 
 QString TfrmMovimenti::archivePath() const {
@@ -277,11 +296,6 @@ void TfrmMovimenti::archiveFailure() {
 
 void TfrmMovimenti::FormShow() {
     subNuovoRecord();
-}
-
-void TfrmMovimenti::FormClose() {
-    if (frmAvvio)
-        frmAvvio->show();
 }
 
 void TfrmMovimenti::cmdEsciClick() {
@@ -326,26 +340,7 @@ void TfrmMovimenti::cmdNuovoClick() {
 }
 
 void TfrmMovimenti::showRecord(const TSchedaMovimento &record, int number) {
-    const QList<QPair<QLineEdit *, QString>> fields = {{ui->txtData, record.Data},
-                                                       {ui->txtCausale, record.Causale},
-                                                       {ui->txtPromemoria, record.Promemoria},
-                                                       {ui->txtDataSca, record.DataSca},
-                                                       {ui->txtPreavviso, record.Preavviso},
-                                                       {ui->txtImporto, record.Importo},
-                                                       {ui->txtPagatore, record.Pagatore},
-                                                       {ui->txtRecapitoPag, record.RecapitoPag},
-                                                       {ui->txtCodFisc, record.CodFisc},
-                                                       {ui->txtPartitaIva, record.PartitaIva},
-                                                       {ui->txtCategoria, record.Tessera},
-                                                       {ui->txtEmail, record.Email},
-                                                       {ui->txtPagamento, record.Pagamento},
-                                                       {ui->txtBeneficiario, record.Beneficiario},
-                                                       {ui->txtRecapitoBen, record.RecapitoBen},
-                                                       {ui->txtRicevuta, record.Ricevuta},
-                                                       {ui->txtNote, record.Note},
-                                                       {ui->txtTariffa, record.Tariffa}};
-    for (const auto &[edit, text] : fields)
-        edit->setText(TrimProgram(text));
+    RecordFields::show(fieldTable(*ui), record);
 
     if (const auto entry = MovementFlag::value(record.Entrata)) {
         setRadio(ui->optEntrata, *entry);
@@ -356,55 +351,20 @@ void TfrmMovimenti::showRecord(const TSchedaMovimento &record, int number) {
     if (const auto settled = MovementFlag::value(record.Saldato))
         ui->chkSaldato->setChecked(*settled);
 
-    const QList<QPair<QLabel *, QString>> attachments = {
-        {ui->lblFile01, record.File01}, {ui->lblFile02, record.File02},
-        {ui->lblFile03, record.File03}, {ui->lblDesc01, record.Desc01},
-        {ui->lblDesc02, record.Desc02}, {ui->lblDesc03, record.Desc03}};
-    for (const auto &[label, text] : attachments)
-        label->setText(TrimProgram(text));
-
     ui->lblPosizione->setText(QString::number(number));
     loadedTotale = record.Totale;
 }
 
 TSchedaMovimento TfrmMovimenti::currentRecord() const {
-    const auto text = [](const QWidget *control) {
-        if (auto *edit = qobject_cast<const QLineEdit *>(control))
-            return TrimProgram(edit->text());
-        return TrimProgram(static_cast<const QLabel *>(control)->text());
-    };
     TSchedaMovimento record;
+    RecordFields::fill(fieldTable(*ui), record, RecordFields::Trim::Yes);
     record.Entrata = MovementFlag::text(ui->optEntrata->isChecked());
     record.Uscita = MovementFlag::text(ui->optUscita->isChecked());
-    record.Data = text(ui->txtData);
-    record.Causale = text(ui->txtCausale);
-    record.Promemoria = text(ui->txtPromemoria);
-    record.DataSca = text(ui->txtDataSca);
-    record.Preavviso = text(ui->txtPreavviso);
-    record.Importo = text(ui->txtImporto);
     if (ui->optEntrata->isChecked() || ui->optUscita->isChecked())
         record.Totale = MovementAmount::signedText(ui->optEntrata->isChecked(), record.Importo);
     else
         record.Totale = loadedTotale;
-    record.Pagatore = text(ui->txtPagatore);
-    record.RecapitoPag = text(ui->txtRecapitoPag);
-    record.CodFisc = text(ui->txtCodFisc);
-    record.PartitaIva = text(ui->txtPartitaIva);
-    record.Tessera = text(ui->txtCategoria);
-    record.Email = text(ui->txtEmail);
-    record.Pagamento = text(ui->txtPagamento);
-    record.Beneficiario = text(ui->txtBeneficiario);
-    record.RecapitoBen = text(ui->txtRecapitoBen);
-    record.Ricevuta = text(ui->txtRicevuta);
-    record.Note = text(ui->txtNote);
-    record.Tariffa = text(ui->txtTariffa);
     record.Saldato = MovementFlag::text(ui->chkSaldato->isChecked());
-    record.File01 = text(ui->lblFile01);
-    record.File02 = text(ui->lblFile02);
-    record.File03 = text(ui->lblFile03);
-    record.Desc01 = text(ui->lblDesc01);
-    record.Desc02 = text(ui->lblDesc02);
-    record.Desc03 = text(ui->lblDesc03);
     return record;
 }
 
@@ -414,7 +374,7 @@ void TfrmMovimenti::navigate(RecordNavigation::Step step) {
         RecordNavigator::go(
             this, ui->lblPosizione, step, [&archive] { return JournalArchive::count(archive); },
             [this, &archive](int n) { showRecord(JournalArchive::read(archive, n), n); });
-    } catch (const std::exception &) {
+    } catch (const ArchiveError &) {
         archiveFailure();
     }
 }
@@ -445,7 +405,7 @@ void TfrmMovimenti::cmdDuplicaClick() {
     ui->lblPosizione->clear();
     try {
         JournalArchive::touch(archivePath());
-    } catch (const std::exception &) {
+    } catch (const ArchiveError &) {
         Messages::warning(this, JournalArchive::AccessFailureMessage);
         return;
     }
@@ -510,15 +470,11 @@ void TfrmMovimenti::cmdSalvaClick() {
             number = JournalArchive::append(archive, record);
         }
         ui->lblPosizione->setText(QString::number(number));
-    } catch (const std::exception &) {
+    } catch (const ArchiveError &) {
         archiveFailure();
         return;
     }
-    Messages::information(this, existing ? QStringLiteral("Le modifiche apportate alla scheda "
-                                                          "corrente sono state salvate in "
-                                                          "archivio.")
-                                         : QStringLiteral("La scheda corrente è stata inserita "
-                                                          "in archivio."));
+    RecordSaved::report(this, existing);
 }
 
 void TfrmMovimenti::optEntrataClick() {
@@ -560,20 +516,11 @@ void TfrmMovimenti::impBeneficiarioClick() {
 }
 
 void TfrmMovimenti::chkCodFiscClick() {
-    // Digits only are a VAT number; anything else, or nothing, is checked as a fiscal code.
-    const QString code = TrimProgram(ui->txtCodFisc->text());
-    if (code.isEmpty() || !IsStrANumber(code))
-        DialogRunner::run<TfrmCodFisc>(this,
-                                       [&code](TfrmCodFisc &check) { check.setCodFisc(code); });
-    else
-        DialogRunner::run<TfrmPartitaIva>(
-            this, [&code](TfrmPartitaIva &check) { check.setPartitaIva(code); });
+    IdentifierChecks::fiscalCode(this, ui->txtCodFisc->text());
 }
 
 void TfrmMovimenti::chkIvaClick() {
-    DialogRunner::run<TfrmPartitaIva>(this, [this](TfrmPartitaIva &check) {
-        check.setPartitaIva(TrimProgram(ui->txtPartitaIva->text()));
-    });
+    IdentifierChecks::vatNumber(this, ui->txtPartitaIva->text());
 }
 
 void TfrmMovimenti::sndEmailClick() {

@@ -2,8 +2,10 @@
 
 #include "common/RecordNavigation.h"
 #include "common/forms/FormBase.h"
+#include "common/forms/TargetTable.h"
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfrmMovimenti;
@@ -62,7 +64,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void FormCreate();
@@ -81,6 +82,8 @@ private:
     // The signed amount of the movement as loaded: kept for a foreign record that has
     // neither side selected, whose sign the form cannot tell.
     QString loadedTotale;
+    // The shared dialogs write into this form while it lives.
+    std::vector<TargetRegistration> targets;
 };
 
 extern TfrmMovimenti *frmMovimenti;

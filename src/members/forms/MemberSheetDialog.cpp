@@ -1,9 +1,9 @@
 #include "members/forms/MemberSheetDialog.h"
 
-#include "common/Artwork.h"
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
 #include "common/TextHelpers.h"
+#include "common/artwork/Artwork.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/ReportPrinter.h"
 #include "common/forms/WindowStyle.h"
@@ -14,7 +14,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 
 namespace {
 const QString With = QStringLiteral("con");
@@ -44,12 +43,6 @@ void MemberSheetDialog::setLogo(const QImage &picture) {
     // The label stays hidden; a small copy is enough for it.
     c.imgLogo->setPixmap(QPixmap::fromImage(
         picture.scaled(c.imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
-void MemberSheetDialog::showEvent(QShowEvent *event) {
-    TarvelloDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void MemberSheetDialog::FormShow() {

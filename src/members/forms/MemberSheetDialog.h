@@ -48,11 +48,9 @@ protected:
     // The create handler, once the twin's design is set up; printerPicture is imgLogo02's.
     void FormCreate(const Controls &controls, const QString &printerPicture);
 
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
-    void FormShow();
-
     Output output;
     Controls c{};
     QImage logoImage;

@@ -2,29 +2,28 @@
 #include "ui_TfrmAnagrafica.h"
 
 #include "app/GuideTexts.h"
-#include "app/forms/TfrmAvvio.h"
 #include "common/Amounts.h"
-#include "common/Artwork.h"
 #include "common/FixedRecordFile.h"
 #include "common/FormatSettings.h"
 #include "common/TextHelpers.h"
+#include "common/artwork/Artwork.h"
 #include "common/forms/DialogRunner.h"
 #include "common/forms/FieldRules.h"
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/RecordDuplicate.h"
+#include "common/forms/RecordFields.h"
 #include "common/forms/RecordNavigator.h"
+#include "common/forms/RecordSaved.h"
 #include "common/forms/SaveChecks.h"
 #include "common/forms/StatusHints.h"
 #include "common/forms/WindowStyle.h"
 #include "dialogs/OpenURL.h"
 #include "dialogs/forms/DialogTargets.h"
+#include "dialogs/forms/IdentifierDialog.h"
 #include "dialogs/forms/TfrmAllegaCartella.h"
 #include "dialogs/forms/TfrmCalendario.h"
-#include "dialogs/forms/TfrmCodFisc.h"
 #include "dialogs/forms/TfrmGuida.h"
-#include "dialogs/forms/TfrmIban.h"
-#include "dialogs/forms/TfrmPartitaIva.h"
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
@@ -43,6 +42,44 @@
 #include <QPixmap>
 
 TfrmAnagrafica *frmAnagrafica = nullptr;
+
+namespace {
+
+using Keys = RecordFields::Keys;
+using MemberFields = QList<RecordFields::Binding<MemberField::Id>>;
+
+// Every control that shows a field of the record, and the field it shows.
+MemberFields fieldTable(const Ui::TfrmAnagrafica &ui) {
+    return {
+        {ui.txtDipendente, MemberField::CognomeNome},
+        {ui.txtCittadinanza, MemberField::Tessera},
+        {ui.txtStipendio, MemberField::Quota, Keys::Amount},
+        {ui.txtLuogo, MemberField::LuogoNasc},
+        {ui.txtDataNasc, MemberField::DataNasc},
+        {ui.txtCodFisc, MemberField::CodFisc},
+        {ui.txtPartitaIva, MemberField::PartitaIva, Keys::Digits},
+        {ui.txtIndirizzo, MemberField::Indirizzo},
+        {ui.txtCitta, MemberField::Citta},
+        {ui.txtProv, MemberField::Prov},
+        {ui.txtCap, MemberField::Cap},
+        {ui.txtQualifiche, MemberField::Qualifiche},
+        {ui.txtFamiliari, MemberField::Incarico},
+        {ui.txtIban, MemberField::Iban},
+        {ui.txtNote, MemberField::Note},
+        {ui.txtDataSca, MemberField::DataSca},
+        {ui.txtPreavviso, MemberField::Preavviso, Keys::Digits},
+        {ui.txtRecapito, MemberField::Recapito},
+        {ui.txtEmail, MemberField::Email},
+        {ui.lblFile01, MemberField::File01},
+        {ui.lblFile02, MemberField::File02},
+        {ui.lblFile03, MemberField::File03},
+        {ui.lblDesc01, MemberField::Desc01},
+        {ui.lblDesc02, MemberField::Desc02},
+        {ui.lblDesc03, MemberField::Desc03},
+    };
+}
+
+} // namespace
 
 TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
     : SingleForm(parent), ui(std::make_unique<Ui::TfrmAnagrafica>()) {
@@ -72,14 +109,15 @@ TfrmAnagrafica::TfrmAnagrafica(QWidget *parent)
     bindPhotoButtons();
 
     // Where the shared dialogs write their results for this form.
-    DialogTargets::setDateTarget(QStringLiteral("datasca"), [this] { return ui->txtDataSca; });
-    DialogTargets::setAttachmentTarget(QStringLiteral("anagrafica"), [this] {
+    targets.push_back(
+        DialogTargets::setDateTarget(QStringLiteral("datasca"), [this] { return ui->txtDataSca; }));
+    targets.push_back(DialogTargets::setAttachmentTarget(QStringLiteral("anagrafica"), [this] {
         return DialogTargets::Attachments{{ui->lblFile01, ui->lblFile02, ui->lblFile03},
                                           {ui->lblDesc01, ui->lblDesc02, ui->lblDesc03}};
-    });
-    MemberTargets::setRecordTarget(
+    }));
+    targets.push_back(MemberTargets::setRecordTarget(
         MemberTargets::Anagrafica,
-        [this](const TSchedaSocio &record, int number) { showRecord(record, number); });
+        [this](const TSchedaSocio &record, int number) { showRecord(record, number); }));
 
     FormCreate();
 }
@@ -89,18 +127,7 @@ TfrmAnagrafica::~TfrmAnagrafica() = default;
 void TfrmAnagrafica::FormCreate() {
     FormatSettings::applyProgramFormats();
     // The typing limits are the widths of the archive's fields.
-    const QList<QPair<QLineEdit *, int>> limits = {
-        {ui->txtDipendente, 50},  {ui->txtCittadinanza, 50}, {ui->txtLuogo, 50},
-        {ui->txtDataNasc, 10},    {ui->txtCodFisc, 16},      {ui->txtIndirizzo, 120},
-        {ui->txtCitta, 50},       {ui->txtProv, 2},          {ui->txtCap, 10},
-        {ui->txtQualifiche, 120}, {ui->txtFamiliari, 250},   {ui->txtIban, 27},
-        {ui->txtNote, 250},       {ui->txtDataSca, 10},      {ui->txtRecapito, 50},
-        {ui->txtEmail, 50}};
-    for (const auto &[edit, length] : limits)
-        FieldRules::limitTyping(edit, length);
-    FieldRules::amountOnly(ui->txtStipendio, 12);
-    FieldRules::digitsOnly(ui->txtPartitaIva, 11);
-    FieldRules::digitsOnly(ui->txtPreavviso, 3);
+    RecordFields::limitTyping<TSchedaSocio>(fieldTable(*ui));
 }
 
 void TfrmAnagrafica::bindFields() {
@@ -143,27 +170,30 @@ void TfrmAnagrafica::bindFields() {
 }
 
 void TfrmAnagrafica::bindButtons() {
-    connect(ui->btnNuovo, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnNuovoClick);
-    connect(ui->btnDuplica, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnDuplicaClick);
-    connect(ui->btnSalva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnSalvaClick);
-    connect(ui->btnEsci, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEsciClick);
-    connect(ui->cmdPrimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdPrimoClick);
-    connect(ui->cmdIndietro, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdIndietroClick);
-    connect(ui->cmdAvanti, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdAvantiClick);
-    connect(ui->cmdUltimo, &ClickableLabel::clicked, this, &TfrmAnagrafica::cmdUltimoClick);
-    connect(ui->btnAllegati, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAllegatiClick);
-    connect(ui->btnTrova, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnTrovaClick);
-    connect(ui->btnAnteprima, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnAnteprimaClick);
-    connect(ui->btnStampa, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnStampaClick);
-    connect(ui->btnEsporta, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEsportaClick);
-    connect(ui->btnCodFisc, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnCodFiscClick);
-    connect(ui->btnPartitaIva, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnPartitaIvaClick);
-    connect(ui->btnIban, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnIbanClick);
-    connect(ui->btnScadenze, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadenzeClick);
-    connect(ui->btnScaduti, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnScadutiClick);
-    connect(ui->btnGuida, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnGuidaClick);
-    connect(ui->btnEmail, &ClickableLabel::clicked, this, &TfrmAnagrafica::btnEmailClick);
-    connect(ui->delDataSca, &ClickableLabel::clicked, this, &TfrmAnagrafica::delDataScaClick);
+    const QList<QPair<ClickableLabel *, void (TfrmAnagrafica::*)()>> pictures = {
+        {ui->btnNuovo, &TfrmAnagrafica::btnNuovoClick},
+        {ui->btnDuplica, &TfrmAnagrafica::btnDuplicaClick},
+        {ui->btnSalva, &TfrmAnagrafica::btnSalvaClick},
+        {ui->btnEsci, &TfrmAnagrafica::btnEsciClick},
+        {ui->cmdPrimo, &TfrmAnagrafica::cmdPrimoClick},
+        {ui->cmdIndietro, &TfrmAnagrafica::cmdIndietroClick},
+        {ui->cmdAvanti, &TfrmAnagrafica::cmdAvantiClick},
+        {ui->cmdUltimo, &TfrmAnagrafica::cmdUltimoClick},
+        {ui->btnAllegati, &TfrmAnagrafica::btnAllegatiClick},
+        {ui->btnTrova, &TfrmAnagrafica::btnTrovaClick},
+        {ui->btnAnteprima, &TfrmAnagrafica::btnAnteprimaClick},
+        {ui->btnStampa, &TfrmAnagrafica::btnStampaClick},
+        {ui->btnEsporta, &TfrmAnagrafica::btnEsportaClick},
+        {ui->btnCodFisc, &TfrmAnagrafica::btnCodFiscClick},
+        {ui->btnPartitaIva, &TfrmAnagrafica::btnPartitaIvaClick},
+        {ui->btnIban, &TfrmAnagrafica::btnIbanClick},
+        {ui->btnScadenze, &TfrmAnagrafica::btnScadenzeClick},
+        {ui->btnScaduti, &TfrmAnagrafica::btnScadutiClick},
+        {ui->btnGuida, &TfrmAnagrafica::btnGuidaClick},
+        {ui->btnEmail, &TfrmAnagrafica::btnEmailClick},
+        {ui->delDataSca, &TfrmAnagrafica::delDataScaClick}};
+    for (const auto &[picture, handler] : pictures)
+        connect(picture, &ClickableLabel::clicked, this, handler);
 }
 
 void TfrmAnagrafica::bindHints() {
@@ -241,10 +271,6 @@ void TfrmAnagrafica::FormShow() {
     subNuovoRecord();
 }
 
-void TfrmAnagrafica::FormClose() {
-    frmAvvio->show();
-}
-
 void TfrmAnagrafica::btnEsciClick() {
     close();
 }
@@ -268,68 +294,14 @@ void TfrmAnagrafica::btnNuovoClick() {
 }
 
 TSchedaSocio TfrmAnagrafica::currentRecord() const {
+    // The texts as they stand: the archive's writer trims them.
     TSchedaSocio record;
-    record.CognomeNome = ui->txtDipendente->text();
-    record.Tessera = ui->txtCittadinanza->text();
-    record.Quota = ui->txtStipendio->text();
-    record.LuogoNasc = ui->txtLuogo->text();
-    record.DataNasc = ui->txtDataNasc->text();
-    record.CodFisc = ui->txtCodFisc->text();
-    record.PartitaIva = ui->txtPartitaIva->text();
-    record.Indirizzo = ui->txtIndirizzo->text();
-    record.Citta = ui->txtCitta->text();
-    record.Prov = ui->txtProv->text();
-    record.Cap = ui->txtCap->text();
-    record.Qualifiche = ui->txtQualifiche->text();
-    record.Incarico = ui->txtFamiliari->text();
-    record.Iban = ui->txtIban->text();
-    record.Note = ui->txtNote->text();
-    record.DataSca = ui->txtDataSca->text();
-    record.Preavviso = ui->txtPreavviso->text();
-    record.Recapito = ui->txtRecapito->text();
-    record.Email = ui->txtEmail->text();
-    record.File01 = ui->lblFile01->text();
-    record.File02 = ui->lblFile02->text();
-    record.File03 = ui->lblFile03->text();
-    record.Desc01 = ui->lblDesc01->text();
-    record.Desc02 = ui->lblDesc02->text();
-    record.Desc03 = ui->lblDesc03->text();
+    RecordFields::fill(fieldTable(*ui), record, RecordFields::Trim::No);
     return record;
 }
 
 void TfrmAnagrafica::showRecord(const TSchedaSocio &record, int number) {
-    // Field texts are shown trimmed, as the archive's writer stores them.
-    const QList<QPair<QWidget *, QString>> fields = {{ui->txtDipendente, record.CognomeNome},
-                                                     {ui->txtCittadinanza, record.Tessera},
-                                                     {ui->txtStipendio, record.Quota},
-                                                     {ui->txtLuogo, record.LuogoNasc},
-                                                     {ui->txtDataNasc, record.DataNasc},
-                                                     {ui->txtCodFisc, record.CodFisc},
-                                                     {ui->txtPartitaIva, record.PartitaIva},
-                                                     {ui->txtIndirizzo, record.Indirizzo},
-                                                     {ui->txtCitta, record.Citta},
-                                                     {ui->txtProv, record.Prov},
-                                                     {ui->txtCap, record.Cap},
-                                                     {ui->txtQualifiche, record.Qualifiche},
-                                                     {ui->txtFamiliari, record.Incarico},
-                                                     {ui->txtIban, record.Iban},
-                                                     {ui->txtNote, record.Note},
-                                                     {ui->txtDataSca, record.DataSca},
-                                                     {ui->txtPreavviso, record.Preavviso},
-                                                     {ui->txtRecapito, record.Recapito},
-                                                     {ui->txtEmail, record.Email},
-                                                     {ui->lblFile01, record.File01},
-                                                     {ui->lblFile02, record.File02},
-                                                     {ui->lblFile03, record.File03},
-                                                     {ui->lblDesc01, record.Desc01},
-                                                     {ui->lblDesc02, record.Desc02},
-                                                     {ui->lblDesc03, record.Desc03}};
-    for (const auto &[control, text] : fields) {
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            edit->setText(TrimProgram(text));
-        else
-            static_cast<QLabel *>(control)->setText(TrimProgram(text));
-    }
+    RecordFields::show(fieldTable(*ui), record);
     ui->lblPosizione->setText(QString::number(number));
     subApriFoto();
 }
@@ -424,11 +396,7 @@ void TfrmAnagrafica::btnSalvaClick() {
     }
     ui->lblPosizione->setText(QString::number(number));
     const bool photoSaved = subSalvaFoto();
-    Messages::information(this, existing ? QStringLiteral("Le modifiche apportate alla scheda "
-                                                          "corrente sono state salvate in "
-                                                          "archivio.")
-                                         : QStringLiteral("La scheda corrente è stata inserita "
-                                                          "in archivio."));
+    RecordSaved::report(this, existing);
     // The shown photo stays as it is, so the user can save the record again.
     if (!photoSaved)
         Messages::warning(this, QStringLiteral("Attenzione: non è stato possibile salvare la foto "
@@ -465,25 +433,15 @@ void TfrmAnagrafica::btnTrovaClick() {
 }
 
 void TfrmAnagrafica::btnCodFiscClick() {
-    // Eleven digits are a VAT number; anything else, or nothing, is checked as a fiscal code.
-    const QString code = TrimProgram(ui->txtCodFisc->text());
-    if (code.isEmpty() || !IsStrANumber(code))
-        DialogRunner::run<TfrmCodFisc>(this,
-                                       [&code](TfrmCodFisc &check) { check.setCodFisc(code); });
-    else
-        DialogRunner::run<TfrmPartitaIva>(
-            this, [&code](TfrmPartitaIva &check) { check.setPartitaIva(code); });
+    IdentifierChecks::fiscalCode(this, ui->txtCodFisc->text());
 }
 
 void TfrmAnagrafica::btnPartitaIvaClick() {
-    DialogRunner::run<TfrmPartitaIva>(this, [this](TfrmPartitaIva &check) {
-        check.setPartitaIva(TrimProgram(ui->txtPartitaIva->text()));
-    });
+    IdentifierChecks::vatNumber(this, ui->txtPartitaIva->text());
 }
 
 void TfrmAnagrafica::btnIbanClick() {
-    DialogRunner::run<TfrmIban>(
-        this, [this](TfrmIban &check) { check.setIban(TrimProgram(ui->txtIban->text())); });
+    IdentifierChecks::iban(this, ui->txtIban->text());
 }
 
 void TfrmAnagrafica::btnAnteprimaClick() {

@@ -2,9 +2,11 @@
 
 #include "common/RecordNavigation.h"
 #include "common/forms/FormBase.h"
+#include "common/forms/TargetTable.h"
 
 #include <QImage>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TfrmAnagrafica;
@@ -62,7 +64,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose() override;
 
 private:
     void FormCreate();
@@ -82,6 +83,8 @@ private:
 
     std::unique_ptr<Ui::TfrmAnagrafica> ui;
     QImage photoImage;
+    // The shared dialogs write into this form while it lives.
+    std::vector<TargetRegistration> targets;
 };
 
 extern TfrmAnagrafica *frmAnagrafica;

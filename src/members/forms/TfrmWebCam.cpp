@@ -1,7 +1,7 @@
 #include "members/forms/TfrmWebCam.h"
 #include "ui_TfrmWebCam.h"
 
-#include "common/Artwork.h"
+#include "common/artwork/Artwork.h"
 #include "common/forms/FilePicker.h"
 #include "common/forms/Pictures.h"
 #include "common/forms/WindowStyle.h"

@@ -1,8 +1,12 @@
-#include "common/ArtworkKit.h"
+#include "common/artwork/ArtworkKit.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
+// The pictures of the journal-and-budget report windows.
 namespace ArtworkKit {
 
 namespace {

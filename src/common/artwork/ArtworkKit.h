@@ -1,9 +1,8 @@
 #pragma once
 
 // The drawing kit behind the program's pictures: the palette, the text fitting and the
-// shapes and icons that several pictures share. Each area's pictures are listed in a file
-// of their own (ArtworkDialogs.cpp, ArtworkPhoto.cpp, ArtworkSheets.cpp,
-// ArtworkJournal.cpp, ArtworkBudget.cpp) and joined into one table by Artwork.cpp.
+// shapes and icons that pictures of more than one area share. Each area lists its pictures
+// in a file of its own beside this one; Artwork.cpp joins them into one table.
 
 #include <QColor>
 #include <QFont>
@@ -49,50 +48,24 @@ enum class BannerIcon { Search, Due, Expired };
 
 QFont makeFont(const QString &family, int pixelSize, bool bold = false);
 QFont fitLine(QFont font, const QString &text, qreal width, qreal height);
-QFont fitWrapped(QFont font, const QString &text, const QRectF &room);
 void drawFittedLine(QPainter &p, const QRectF &room, const QString &text, QFont font,
                     const QColor &colour, Qt::Alignment align = Qt::AlignCenter);
 void drawTextBars(QPainter &p, const QRectF &area, int rows, const QColor &colour,
                   qreal thickness = 4);
 QPainterPath personPath(QPointF head, qreal r);
 void drawPerson(QPainter &p, QPointF head, qreal r, const QColor &colour);
-void drawPadlock(QPainter &p, const QRectF &rect, const QColor &body, const QColor &shackle);
 void drawGlyphBadge(QPainter &p, const QRectF &rect, const QString &glyph, const QColor &fill);
 void drawInfoBadge(QPainter &p, const QRectF &rect);
 void drawCoin(QPainter &p, QPointF centre, qreal r);
 void drawProgramIcon(QPainter &p, const QSizeF &s);
-void drawMenuTitle(QPainter &p, const QSizeF &s);
-void drawBand(QPainter &p, const QSizeF &s, const QColor &fill);
-void drawMenuSubtitle(QPainter &p, const QSizeF &s);
-void drawMenuWebStrip(QPainter &p, const QSizeF &s);
-void drawInfoIcon(QPainter &p, const QSizeF &s);
 void drawHelpIcon(QPainter &p, const QSizeF &s);
 void drawBackdrop(QPainter &p, const QSizeF &s);
-void drawMembersIllustration(QPainter &p, const QSizeF &s);
 void drawArrowBadge(QPainter &p, QPointF centre, qreal r, const QColor &fill, bool up);
 void drawJournalIllustration(QPainter &p, const QSizeF &s);
-void drawReportIllustration(QPainter &p, const QSizeF &s);
-Painter menuButton(const QString &caption);
-Painter blurb(const QString &text);
-void drawCopyrightIcon(QPainter &p, const QSizeF &s);
-void drawExitIcon(QPainter &p, const QSizeF &s);
-void drawUserWithPadlock(QPainter &p, const QSizeF &s);
-Painter titleWords(const QString &text);
-void drawPadlockIcon(QPainter &p, const QSizeF &s);
-void drawKey(QPainter &p, const QSizeF &s);
-void drawGuideLogo(QPainter &p, const QSizeF &s);
-void drawPdfIcon(QPainter &p, const QSizeF &s);
-void drawContactLogo(QPainter &p, const QSizeF &s);
 void drawEnvelope(QPainter &p, const QSizeF &s);
-void drawGlobe(QPainter &p, const QSizeF &s);
-void drawAboutPicture(QPainter &p, const QSizeF &s);
-QPainterPath paperClipPath();
 void drawFoldedSheet(QPainter &p, const QRectF &r, qreal fold, qreal penWidth);
-void drawAttachmentLogo(QPainter &p, const QSizeF &s);
 void drawEraser(QPainter &p, const QSizeF &s);
-void drawMemberTrio(QPainter &p, QPointF head, qreal r);
 QRectF drawTitleBand(QPainter &p, const QSizeF &s);
-void drawMemberFormTitle(QPainter &p, const QSizeF &s);
 Painter recordStepBadge(RecordStep step);
 void drawIconSheet(QPainter &p, const QRectF &r);
 void drawIconMark(QPainter &p, const QColor &fill, bool cross);
@@ -102,20 +75,15 @@ void iconTwoSheets(QPainter &p);
 void iconFloppy(QPainter &p);
 void iconMagnifier(QPainter &p);
 void iconPaperClip(QPainter &p);
-void iconPreview(QPainter &p);
 void iconPrinter(QPainter &p);
 void iconClock(QPainter &p);
-void iconExpiredCalendar(QPainter &p);
 void iconSpreadsheetExport(QPainter &p);
 void iconQuestion(QPainter &p);
 void iconExitDoor(QPainter &p);
 Painter pictureButton(const QString &caption, ButtonIcon icon);
 void drawTickBadge(QPainter &p, const QSizeF &s);
 void drawLetterIcon(QPainter &p, const QSizeF &s);
-void drawMembersMotif(QPainter &p, const QSizeF &s);
-void drawGroupPortrait(QPainter &p, const QSizeF &s);
 void drawMagnifier(QPainter &p, const QRectF &rect, const QColor &frame, const QColor &glass);
-void drawLens(QPainter &p, const QSizeF &s);
 void drawCalendar(QPainter &p, const QRectF &rect, bool crossed);
 void drawClock(QPainter &p, const QRectF &rect);
 using BadgeIcon = std::function<void(QPainter &, const QRectF &inner)>;
@@ -124,14 +92,25 @@ Painter titleBanner(const QString &title, const QString &subtitle, const QColor 
 Painter listBanner(const QString &title, const QString &subtitle, BannerIcon icon);
 Painter tileColumn(std::array<BadgeIcon, 5> tiles);
 void drawPageTile(QPainter &p, const QRectF &inner);
-void drawMemberSearch(QPainter &p, const QSizeF &s);
-Painter filterColumn();
+// An icon drawn on the 20 x 20 grid, scaled into rect.
+void drawIconIn(QPainter &p, const QRectF &rect, ButtonIcon icon);
+// A printer on a round tile; with a magnifying glass over it for the preview.
+Painter printerTile(bool magnifier);
 
-// The pictures of each area, joined by Artwork.cpp.
-QList<Entry> dialogPictures();
-QList<Entry> photoPictures();
-QList<Entry> sheetPictures();
-QList<Entry> journalPictures();
-QList<Entry> budgetPictures();
+// The pictures of each area, in the order Artwork.cpp joins them.
+QList<Entry> startMenuPictures();     // AppPictures.cpp
+QList<Entry> passwordPictures();      // AccessPictures.cpp
+QList<Entry> guidePictures();         // DialogsPictures.cpp
+QList<Entry> listPictures();          // CommonPictures.cpp
+QList<Entry> memberListPictures();    // MembersPictures.cpp
+QList<Entry> attachmentPictures();    // DialogsPictures.cpp
+QList<Entry> memberFormPictures();    // MembersPictures.cpp
+QList<Entry> identifierPictures();    // DialogsPictures.cpp
+QList<Entry> photoPictures();         // MembersPictures.cpp
+QList<Entry> memberSheetPictures();   // MembersPictures.cpp
+QList<Entry> exportPictures();        // CommonPictures.cpp
+QList<Entry> movementSheetPictures(); // JournalPictures.cpp
+QList<Entry> journalPictures();       // JournalPictures.cpp
+QList<Entry> budgetPictures();        // BudgetPictures.cpp
 
 } // namespace ArtworkKit

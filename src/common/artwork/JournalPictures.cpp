@@ -1,11 +1,53 @@
-#include "common/ArtworkKit.h"
+#include "common/artwork/ArtworkKit.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
+// The pictures of the movement form, its menu, its list windows and its record sheet.
 namespace ArtworkKit {
 
 namespace {
+
+// A cash receipt torn off its pad, its lines written and a coin on it: the decoration of
+// the movement sheet dialog.
+void drawReceipt(QPainter &p, const QSizeF &s) {
+    const qreal w = s.width();
+    const qreal h = s.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::pale);
+    p.drawEllipse(QRectF(1, 1, w - 2, h - 2));
+
+    // The slip, with a torn zigzag edge at the bottom.
+    const qreal left = w * 0.24;
+    const qreal right = w * 0.7;
+    const qreal top = h * 0.14;
+    const qreal bottom = h * 0.8;
+    const int teeth = 5;
+    const qreal tooth = (right - left) / teeth;
+    QPainterPath slip;
+    slip.moveTo(left, top);
+    slip.lineTo(right, top);
+    slip.lineTo(right, bottom);
+    for (int i = teeth - 1; i >= 0; --i) {
+        slip.lineTo(left + tooth * (i + 0.5), bottom + h * 0.05);
+        slip.lineTo(left + tooth * i, bottom);
+    }
+    slip.closeSubpath();
+    p.setPen(
+        QPen(Colour::navy, qMax<qreal>(1, w / 56), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Colour::paper);
+    p.drawPath(slip);
+    // The heading band, then the written lines.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour::sky);
+    p.drawRect(QRectF(left + w * 0.05, top + h * 0.07, right - left - w * 0.1, h * 0.06));
+    drawTextBars(p, QRectF(left + w * 0.05, top + h * 0.2, right - left - w * 0.1, h * 0.3), 4,
+                 Colour::line, qMax<qreal>(2, h * 0.04));
+    drawCoin(p, QPointF(w * 0.7, h * 0.7), w * 0.17);
+}
 
 // A pale rounded tile: the ground of the movement form's section pictures.
 void drawTile(QPainter &p, const QSizeF &s) {
@@ -218,6 +260,13 @@ Painter journalFilterColumn() {
 }
 
 } // namespace
+
+QList<Entry> movementSheetPictures() {
+    return {
+        {QStringLiteral("stampamovimento/imgLogo01"), {56, 56}, drawReceipt},
+        {QStringLiteral("stampamovimento/imgStampante"), {56, 56}, printerTile(false)},
+    };
+}
 
 QList<Entry> journalPictures() {
     const QSize wide(148, 32);

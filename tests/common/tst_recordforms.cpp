@@ -1,0 +1,282 @@
+// What the two record forms, members and movements, do alike: the arrows on an empty
+// archive, an archive that cannot be reached, and the identifier checks.
+#include "support/TestSupport.h"
+
+#include "app/forms/Startup.h"
+#include "app/forms/TfrmAvvio.h"
+#include "common/Clock.h"
+#include "common/forms/ClickableLabel.h"
+#include "journal/JournalArchive.h"
+#include "journal/MovementRecord.h"
+#include "journal/forms/TfrmMenuMovimenti.h"
+#include "journal/forms/TfrmMovimenti.h"
+#include "members/MemberArchive.h"
+#include "members/MemberRecord.h"
+#include "members/forms/TfrmAnagrafica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString accessFailure =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio."
+                   "\n\r\n\rAccertarsi di possedere i privilegi di scrittura nella "
+                   "cartella di installazione del programma.");
+
+// One of the two record forms, as the tests reach it.
+struct RecordForm {
+    QString name;
+    QWidget *(*form)();
+    void (*open)();
+    QString archiveFile;
+    // Adds records whose first text field reads as given.
+    void (*append)(const QString &archive, const QStringList &names);
+    const char *nameField;
+};
+
+void openMembers() {
+    frmAvvio->show();
+    frmAvvio->imgRedoClick();
+}
+
+void openJournal() {
+    frmAvvio->show();
+    frmAvvio->imgMovimentiClick();
+    QTest::mouseClick(child<QPushButton>(frmMenuMovimenti, QStringLiteral("btnApriPreventivi")),
+                      Qt::LeftButton);
+}
+
+void appendMembers(const QString &, const QStringList &names) {
+    for (const QString &name : names) {
+        TSchedaSocio record;
+        record.CognomeNome = name;
+        record.Quota = QStringLiteral("25,00");
+        record.DataSca = QStringLiteral("31/12/2026");
+        record.Preavviso = QStringLiteral("10");
+        MemberArchive::append(record);
+    }
+}
+
+void appendMovements(const QString &archive, const QStringList &reasons) {
+    for (const QString &reason : reasons) {
+        TSchedaMovimento record;
+        record.Entrata = MovementFlag::text(true);
+        record.Uscita = MovementFlag::text(false);
+        record.Data = QStringLiteral("02/03/2026");
+        record.Causale = reason;
+        record.DataSca = QStringLiteral("31/03/2026");
+        record.Preavviso = QStringLiteral("5");
+        record.Importo = QStringLiteral("10,00");
+        record.Totale = MovementAmount::signedText(true, record.Importo);
+        record.Pagatore = QStringLiteral("Pagatore");
+        record.Beneficiario = QStringLiteral("Circolo");
+        record.Saldato = MovementFlag::No;
+        JournalArchive::append(archive, record);
+    }
+}
+
+const RecordForm members{QStringLiteral("members"),
+                         [] { return static_cast<QWidget *>(frmAnagrafica); },
+                         openMembers,
+                         QStringLiteral("Redo.pro"),
+                         appendMembers,
+                         "txtDipendente"};
+const RecordForm movements{QStringLiteral("movements"),
+                           [] { return static_cast<QWidget *>(frmMovimenti); },
+                           openJournal,
+                           QStringLiteral("2026.eur"),
+                           appendMovements,
+                           "txtCausale"};
+
+const RecordForm &formNamed(const QString &name) {
+    return name == members.name ? members : movements;
+}
+
+} // namespace
+
+class TestRecordForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void arrowsOnEmptyArchive_data();
+    void arrowsOnEmptyArchive();
+    void archiveFailureKeepsTheForm_data();
+    void archiveFailureKeepsTheForm();
+    void identifierChecks_data();
+    void identifierChecks();
+
+private:
+    QWidget *form = nullptr;
+    std::unique_ptr<TempProgramFolder> folder;
+    std::unique_ptr<MessageSpy> messages;
+
+    // Opens the form of the row as the user does, at its designed size.
+    void open(const RecordForm &record);
+    template <class T = QLineEdit> T *c(const char *name) {
+        return child<T>(form, QLatin1String(name));
+    }
+    void click(const char *name) { QTest::mouseClick(c<ClickableLabel>(name), Qt::LeftButton); }
+    QString posizione() { return c<QLabel>("lblPosizione")->text(); }
+};
+
+void TestRecordForms::initTestCase() {
+    Startup::prepareApplication(*qApp);
+    Startup::createForms();
+    Clock::setFixed(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+}
+
+void TestRecordForms::open(const RecordForm &record) {
+    folder = std::make_unique<TempProgramFolder>();
+    messages = std::make_unique<MessageSpy>();
+    record.open();
+    form = record.form();
+    QVERIFY(form->isVisible());
+    // The headless screen is smaller than the forms' design: give them their designed size
+    // so that every control can be reached with the mouse.
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(1016, 713);
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void TestRecordForms::cleanup() {
+    for (QWidget *window :
+         {static_cast<QWidget *>(frmAnagrafica), static_cast<QWidget *>(frmMovimenti),
+          static_cast<QWidget *>(frmMenuMovimenti), static_cast<QWidget *>(frmAvvio)})
+        window->hide();
+    messages.reset();
+    folder.reset();
+}
+
+void TestRecordForms::arrowsOnEmptyArchive_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("members") << members.name;
+    QTest::newRow("movements") << movements.name;
+}
+
+void TestRecordForms::arrowsOnEmptyArchive() {
+    QFETCH(QString, kind);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const QString archive = folder->file(record.archiveFile);
+    QVERIFY(!QFile::exists(archive));
+    c(record.nameField)->setText(QStringLiteral("non salvata"));
+    for (const char *arrow : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
+        click(arrow);
+        QCOMPARE(messages->shown.size(), 1);
+        QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+        QCOMPARE(messages->shown[0].text,
+                 QStringLiteral("L'archivio non contiene nessuna scheda."));
+        QCOMPARE(posizione(), QString());
+        messages->shown.clear();
+    }
+    QCOMPARE(c(record.nameField)->text(), QStringLiteral("non salvata"));
+    // The first arrow created the archive, empty.
+    QVERIFY(QFile::exists(archive));
+    QCOMPARE(QFileInfo(archive).size(), 0);
+}
+
+void TestRecordForms::archiveFailureKeepsTheForm_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("members") << members.name << QStringList{"cmdUltimo", "cmdIndietro", "btnSalva"};
+    QTest::newRow("movements") << movements.name
+                               << QStringList{"cmdUltimo", "cmdAvanti", "cmdPrimo", "cmdSalva"};
+}
+
+void TestRecordForms::archiveFailureKeepsTheForm() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, actions);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const QString archive = folder->file(record.archiveFile);
+    record.append(archive, {QStringLiteral("Uno"), QStringLiteral("Due")});
+    click("cmdPrimo");
+    // A folder in the archive's place: no user, root included, can open it as a file.
+    QFile::remove(archive);
+    QVERIFY(QDir().mkdir(archive));
+    c("txtNote")->setText(QStringLiteral("non salvata"));
+    for (const QString &action : actions) {
+        click(qPrintable(action));
+        QCOMPARE(messages->shown.size(), 1);
+        QCOMPARE(messages->shown[0].text, accessFailure);
+        QCOMPARE(messages->shown[0].kind, Messages::Kind::Error);
+        messages->shown.clear();
+        QCOMPARE(posizione(), QStringLiteral("1"));
+        QCOMPARE(c(record.nameField)->text(), QStringLiteral("Uno"));
+        QCOMPARE(c("txtNote")->text(), QStringLiteral("non salvata"));
+    }
+    // Nothing else was written beside the archive either (the member's photo).
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestRecordForms::identifierChecks_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    const struct {
+        const char *row;
+        const RecordForm &form;
+        const char *button, *field, *typed, *dialog, *edit;
+    } rows[] = {
+        {"members: empty fiscal code", members, "btnCodFisc", "txtCodFisc", "  ", "TfrmCodFisc",
+         "txtCodFisc"},
+        {"members: fiscal code", members, "btnCodFisc", "txtCodFisc", " RSSMRA85T10A562S ",
+         "TfrmCodFisc", "txtCodFisc"},
+        {"members: eleven digits in the fiscal code", members, "btnCodFisc", "txtCodFisc",
+         "06363391001", "TfrmPartitaIva", "txtPartitaIva"},
+        {"members: VAT number", members, "btnPartitaIva", "txtPartitaIva", "00159560366",
+         "TfrmPartitaIva", "txtPartitaIva"},
+        {"members: IBAN", members, "btnIban", "txtIban", "IT60X0542811101000000123456 ", "TfrmIban",
+         "txtIban"},
+        {"movements: empty fiscal code", movements, "chkCodFisc", "txtCodFisc", "  ", "TfrmCodFisc",
+         "txtCodFisc"},
+        {"movements: fiscal code", movements, "chkCodFisc", "txtCodFisc", " RSSMRA85T10A562S ",
+         "TfrmCodFisc", "txtCodFisc"},
+        {"movements: digits in the fiscal code", movements, "chkCodFisc", "txtCodFisc",
+         "06363391001", "TfrmPartitaIva", "txtPartitaIva"},
+        {"movements: VAT number", movements, "chkIva", "txtPartitaIva", " 00159560366",
+         "TfrmPartitaIva", "txtPartitaIva"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.row) << row.form.name << row.button << row.field << row.typed
+                               << row.dialog << row.edit;
+}
+
+void TestRecordForms::identifierChecks() {
+    QFETCH(QString, kind);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    open(formNamed(kind));
+    c(qPrintable(field))->setText(typed);
+    QString received;
+    QWidget *owner = nullptr;
+    DialogSpy checks([&](QDialog *check) {
+        owner = check->parentWidget();
+        received = child<QLineEdit>(check, edit)->text();
+    });
+    click(qPrintable(button));
+    QCOMPARE(checks.classes, QStringList({dialog}));
+    QCOMPARE(owner, form);
+    QCOMPARE(received, typed.trimmed());
+    // The check changes nothing in the form.
+    QCOMPARE(c(qPrintable(field))->text(), typed);
+    QVERIFY(messages->shown.isEmpty());
+}
+
+QTEST_MAIN(TestRecordForms)
+#include "tst_recordforms.moc"
