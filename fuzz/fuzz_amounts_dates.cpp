@@ -10,21 +10,21 @@
 namespace {
 
 void parse(const QString &text) {
-    if (const auto cents = AmountToCents(text))
-        FUZZ_CHECK(AmountToCents(CentsToAmount(*cents)) == cents);
+    if (const auto cents = amountToCents(text))
+        FUZZ_CHECK(amountToCents(centsToAmount(*cents)) == cents);
     for (int decimals : {2, 4}) {
         const QString normal = NormalizzaImporto(text, decimals);
         FUZZ_CHECK(!normal.isEmpty());
         FUZZ_CHECK(NormalizzaImporto(normal, decimals).size() > 0);
     }
-    if (const auto number = TextToFloat(text))
-        FloatToTextGeneral(*number);
-    CompletaDecimali(text);
-    if (const auto date = Conversions::StrToDate(text)) {
+    if (const auto number = textToFloat(text))
+        floatToTextGeneral(*number);
+    completaDecimali(text);
+    if (const auto date = Conversions::strToDate(text)) {
         FUZZ_CHECK(date->isValid());
         FUZZ_CHECK(IsDate(text));
     }
-    Conversions::StrToInt(text);
+    Conversions::strToInt(text);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void fail(const QString &message) {
 
 // The store holds passwords with a-z in capitals, as the password window compares them.
 bool writeStore(const QString &path) {
-    const QString value = TCrypt::Encripta(UpperAZ(initialPassword));
+    const QString value = TCrypt::Encripta(upperAZ(initialPassword));
     return SafeWrite::writeFile(path, PasswordStore::withValue(QByteArray(), value));
 }
 

@@ -28,7 +28,7 @@ struct Section {
 };
 
 bool sameName(const QString &a, const QString &b) {
-    return CompareAZ(a, b) == 0;
+    return compareAZ(a, b) == 0;
 }
 
 // Latin-1 keeps every byte of the file as it is, whatever encoding its other lines use.
@@ -36,12 +36,12 @@ QList<Section> parse(const QByteArray &store) {
     QList<Section> sections;
     const QList<QByteArray> lines = store.split('\n');
     for (const QByteArray &rawLine : lines) {
-        const QString line = TrimProgram(QString::fromLatin1(rawLine));
+        const QString line = trimProgram(QString::fromLatin1(rawLine));
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
             line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            sections.append({TrimProgram(line.mid(1, line.size() - 2)), {}});
+            sections.append({trimProgram(line.mid(1, line.size() - 2)), {}});
             continue;
         }
         if (sections.isEmpty())
@@ -51,7 +51,7 @@ QList<Section> parse(const QByteArray &store) {
             sections.last().entries.append({QString(), QString(), line});
         else
             sections.last().entries.append(
-                {TrimProgram(line.left(equals)), TrimProgram(line.mid(equals + 1)), QString()});
+                {trimProgram(line.left(equals)), trimProgram(line.mid(equals + 1)), QString()});
     }
     return sections;
 }

@@ -17,7 +17,7 @@
 namespace {
 
 QString fitted(const QString &text, quint16 width) {
-    return LeftStr(TrimProgram(text) + QString(width, QLatin1Char(' ')), width);
+    return LeftStr(trimProgram(text) + QString(width, QLatin1Char(' ')), width);
 }
 
 QString caption(const char *text) {
@@ -36,7 +36,7 @@ QString reportLine(Side side, const QString &reason, const QString &date, const 
     return (side == Side::Entry ? QStringLiteral("ENTRATA  ") : QStringLiteral("USCITA   ")) +
            fitted(reason, 40) + QStringLiteral("  Data: ") + fitted(date, 10) +
            QStringLiteral("  Da: ") + fitted(payer, 28) + QStringLiteral("  A: ") +
-           fitted(beneficiary, 28) + QStringLiteral("  Importo: ") + TrimProgram(signedAmount);
+           fitted(beneficiary, 28) + QStringLiteral("  Importo: ") + trimProgram(signedAmount);
 }
 
 Report load(const Parameters &parameters) {
@@ -50,8 +50,8 @@ Report load(const Parameters &parameters) {
     const QList<ByteFilters::Filter> reason =
         filtered ? ByteFilters::prepare({{spec(MovementField::Causale), parameters.reason}})
                  : QList<ByteFilters::Filter>();
-    const std::optional<QDate> start = Conversions::StrToDate(TrimProgram(parameters.start));
-    const std::optional<QDate> end = Conversions::StrToDate(TrimProgram(parameters.end));
+    const std::optional<QDate> start = Conversions::strToDate(trimProgram(parameters.start));
+    const std::optional<QDate> end = Conversions::strToDate(trimProgram(parameters.end));
 
     FieldScan::Dates dates;
     Report report;
@@ -74,7 +74,7 @@ Report load(const Parameters &parameters) {
                 return;
 
             const QString amount = stored(bytes, MovementField::Totale);
-            const std::optional<qint64> cents = AmountToCents(amount);
+            const std::optional<qint64> cents = amountToCents(amount);
             const QChar sign = amount.isEmpty() ? QChar() : amount.front();
             // The side comes from the sign; a movement with neither sign belongs to neither
             // total, so it is left out with the unreadable ones.
@@ -120,21 +120,21 @@ void appendReportLine(QByteArray &out, Side side, QByteArrayView record) {
 }
 
 bool filterOn(const QString &reason) {
-    return !TrimProgram(reason).isEmpty();
+    return !trimProgram(reason).isEmpty();
 }
 
 QString reasonCaption(const QString &reason) {
-    const QString trimmed = TrimProgram(reason);
+    const QString trimmed = trimProgram(reason);
     return trimmed.isEmpty() ? QStringLiteral("- - -") : trimmed;
 }
 
 QString periodText(const QString &start, const QString &end) {
-    return QStringLiteral("Dal   ") + TrimProgram(start) + QStringLiteral("   al   ") +
-           TrimProgram(end);
+    return QStringLiteral("Dal   ") + trimProgram(start) + QStringLiteral("   al   ") +
+           trimProgram(end);
 }
 
 QString totalText(qint64 cents) {
-    return CentsToAmount(cents) + QStringLiteral(" \u20AC");
+    return centsToAmount(cents) + QStringLiteral(" \u20AC");
 }
 
 QString skippedNotice(int skipped) {
@@ -149,16 +149,16 @@ QString skippedNotice(int skipped) {
 }
 
 QString printTitle(const QString &reasonCaptionText) {
-    return QStringLiteral("PRIMANOTA E ZIZIDUZE - Causale :  ") + TrimProgram(reasonCaptionText);
+    return QStringLiteral("PRIMANOTA E ZIZIDUZE - Causale :  ") + trimProgram(reasonCaptionText);
 }
 
 QStringList printLines(const QStringList &lines, const Summary &summary) {
     QStringList body = lines;
     body << QStringLiteral("- - - - - - - - - - - - - - - -");
-    body << caption("INTERVALLO SELEZIONATO :") + TrimProgram(summary.period);
-    body << caption("TOTALE ENTRATE :") + TrimProgram(summary.entries);
-    body << caption("TOTALE USCITE :") + TrimProgram(summary.exits);
-    body << caption("ZIZIDUZE ENTRATE E USCITE :") + TrimProgram(summary.balance);
+    body << caption("INTERVALLO SELEZIONATO :") + trimProgram(summary.period);
+    body << caption("TOTALE ENTRATE :") + trimProgram(summary.entries);
+    body << caption("TOTALE USCITE :") + trimProgram(summary.exits);
+    body << caption("ZIZIDUZE ENTRATE E USCITE :") + trimProgram(summary.balance);
     // A total printed without the movements that could not be read says so on the paper.
     if (summary.skipped > 0)
         body << caption("MOVIMENTI NON LEGGIBILI :") + QString::number(summary.skipped) +

@@ -24,14 +24,14 @@ const QStringList &monthItems() {
 }
 
 bool isDayText(const QString &day) {
-    return dayItems().contains(TrimProgram(day));
+    return dayItems().contains(trimProgram(day));
 }
 
 std::optional<QString> monthDigits(const QString &month) {
-    const QString key = TrimProgram(LowerAZ(month));
+    const QString key = trimProgram(lowerAZ(month));
     const QStringList &months = monthItems();
     for (qsizetype i = 0; i < months.size(); ++i)
-        if (LowerAZ(months[i]) == key)
+        if (lowerAZ(months[i]) == key)
             return dayItems()[i];
     return std::nullopt;
 }
@@ -40,7 +40,7 @@ QString dateText(const QString &day, const QString &month, const QString &year) 
     const std::optional<QString> digits = monthDigits(month);
     if (!digits)
         return QString();
-    return TrimProgram(day) + QLatin1Char('/') + *digits + QLatin1Char('/') + TrimProgram(year);
+    return trimProgram(day) + QLatin1Char('/') + *digits + QLatin1Char('/') + trimProgram(year);
 }
 
 } // namespace ReportParameters

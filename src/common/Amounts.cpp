@@ -23,8 +23,8 @@ double Rounder(double X, int D) {
     return static_cast<double>(shifted / factor);
 }
 
-std::optional<double> TextToFloat(const QString &typed, QChar decimal) {
-    const QString text = TrimProgram(typed);
+std::optional<double> textToFloat(const QString &typed, QChar decimal) {
+    const QString text = trimProgram(typed);
     qsizetype i = 0;
     const qsizetype end = text.size();
 
@@ -75,7 +75,7 @@ std::optional<double> TextToFloat(const QString &typed, QChar decimal) {
     return value;
 }
 
-QString FloatToTextGeneral(double value, QChar decimal) {
+QString floatToTextGeneral(double value, QChar decimal) {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))
@@ -131,28 +131,28 @@ QString FloatToTextGeneral(double value, QChar decimal) {
     return out;
 }
 
-QString CompletaDecimali(const QString &text) {
+QString completaDecimali(const QString &text) {
     QString out = text;
     if (!out.contains(QLatin1Char(',')))
         out += QLatin1String(",00");
     const qsizetype n = out.size();
     if (n >= 2 && out[n - 2] == QLatin1Char(',') && isDigit(out[n - 1]))
-        out = TrimProgram(out) + QLatin1Char('0');
+        out = trimProgram(out) + QLatin1Char('0');
     return out;
 }
 
 QString NormalizzaImporto(const QString &text, int decimals) {
     const QString zero = QStringLiteral("0,00");
-    if (TrimProgram(text).isEmpty())
+    if (trimProgram(text).isEmpty())
         return zero;
-    const std::optional<double> value = TextToFloat(text);
+    const std::optional<double> value = textToFloat(text);
     if (!value)
         return zero;
-    return CompletaDecimali(FloatToTextGeneral(Rounder(*value, decimals)));
+    return completaDecimali(floatToTextGeneral(Rounder(*value, decimals)));
 }
 
-std::optional<qint64> AmountToCents(const QString &typed) {
-    const QString text = TrimProgram(typed);
+std::optional<qint64> amountToCents(const QString &typed) {
+    const QString text = trimProgram(typed);
     qsizetype i = 0;
     const qsizetype end = text.size();
 
@@ -194,7 +194,7 @@ std::optional<qint64> AmountToCents(const QString &typed) {
     return negative ? -signedCents : signedCents;
 }
 
-QString CentsToAmount(qint64 cents) {
+QString centsToAmount(qint64 cents) {
     const bool negative = cents < 0;
     const quint64 magnitude =
         negative ? static_cast<quint64>(-(cents + 1)) + 1 : static_cast<quint64>(cents);

@@ -19,17 +19,17 @@ double Rounder(double X, int D);
 // an optional sign, digits with at most one separator (at least one digit in all, so
 // "12," and ",5" read as 12 and 0.5), an optional exponent "E"/"e" with optional sign and
 // digits. Anything else, or a value beyond the range of a double, gives nothing.
-std::optional<double> TextToFloat(const QString &text,
+std::optional<double> textToFloat(const QString &text,
                                   QChar decimal = FormatSettings::decimalSeparator());
 
 // The general number format: up to 15 significant digits, no trailing zeros, no separator
 // for a whole number, no thousands separator; scientific ("1E20", "1,5E-7") only for
 // |x| >= 1e15 or 0 < |x| < 0.00001.
-QString FloatToTextGeneral(double value, QChar decimal = FormatSettings::decimalSeparator());
+QString floatToTextGeneral(double value, QChar decimal = FormatSettings::decimalSeparator());
 
 // The completion steps of the amount normaliser: no comma at all appends ",00"; a comma
 // followed by a single final digit gets a "0" after the trimmed text.
-QString CompletaDecimali(const QString &text);
+QString completaDecimali(const QString &text);
 
 // An amount edit's text as the program stores it: an empty, blank or unreadable text gives
 // "0,00"; otherwise the number rounded to D places, written in the general format and
@@ -39,7 +39,7 @@ QString NormalizzaImporto(const QString &text, int decimals);
 // An amount text ("1234,50", "+12,50", "-0,05", "7") as integer cents: optional blanks
 // around, optional sign, digits with at most one comma, at least one digit. Decimals beyond
 // the second round half away from zero. Nothing when the text is no amount or too large.
-std::optional<qint64> AmountToCents(const QString &text);
+std::optional<qint64> amountToCents(const QString &text);
 
 // Cents as an amount text with a comma and exactly two decimals ("1234,50", "-0,05").
-QString CentsToAmount(qint64 cents);
+QString centsToAmount(qint64 cents);

@@ -35,7 +35,7 @@ QList<Filter> prepare(const QList<FieldFilters::Filter> &filters) {
     QList<Filter> out;
     out.reserve(filters.size());
     for (const FieldFilters::Filter &filter : filters) {
-        const QString folded = LowerAZ(filter.key);
+        const QString folded = lowerAZ(filter.key);
         QByteArray key = Cp1252::encode(folded);
         const bool possible = Cp1252::decode(key) == folded;
         out.append({filter.field, std::move(key), possible});

@@ -28,7 +28,7 @@ FindResult CercaSuccessivo(qsizetype rowCount, const std::function<QStringView(q
         selected = 0;
     result.selected = selected;
 
-    const QString key = LowerAZ(typedKey);
+    const QString key = lowerAZ(typedKey);
     const bool sameKey = key == lastKey;
     // A new key walks from the first row, testing it first; the same key starts after the
     // selected row and tests that row last, after a whole turn.
@@ -36,7 +36,7 @@ FindResult CercaSuccessivo(qsizetype rowCount, const std::function<QStringView(q
     const qsizetype first = sameKey ? 1 : 0;
     for (qsizetype step = first; step < first + rowCount; ++step) {
         const qsizetype row = (start + step) % rowCount;
-        if (ContainsAZ(rowText(row), key)) {
+        if (containsAZ(rowText(row), key)) {
             result.selected = row;
             result.found = true;
             break;

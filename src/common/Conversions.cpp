@@ -7,7 +7,7 @@
 
 namespace Conversions {
 
-std::optional<QDate> StrToDate(QStringView text) {
+std::optional<QDate> strToDate(QStringView text) {
     if (!IsDate(text))
         return std::nullopt;
     // IsDate has checked the shape: three groups of digits between two '/', in the order
@@ -39,7 +39,7 @@ std::optional<QDate> StrToDate(QStringView text) {
     return date;
 }
 
-std::optional<int> StrToInt(QStringView text) {
+std::optional<int> strToInt(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == QLatin1Char(' '))
         ++i;

@@ -11,10 +11,10 @@ namespace Conversions {
 
 // A date in the program-wide short date format, with exactly the texts that IsDate accepts
 // (not trimmed).
-std::optional<QDate> StrToDate(QStringView text);
+std::optional<QDate> strToDate(QStringView text);
 
 // A whole number: optional leading blanks, an optional sign, then decimal digits only,
 // within the range of int. Trailing blanks, an empty text or a lone sign do not convert.
-std::optional<int> StrToInt(QStringView text);
+std::optional<int> strToInt(QStringView text);
 
 } // namespace Conversions

@@ -5,7 +5,7 @@
 namespace FieldFilters {
 
 bool isFilled(const QString &typed) {
-    return !TrimProgram(typed).isEmpty();
+    return !trimProgram(typed).isEmpty();
 }
 
 int filledCount(std::span<const QString> typed) {
@@ -25,7 +25,7 @@ QList<Filter> filled(std::span<const QString> typed, std::span<const FieldSpec> 
 
 bool matchesAll(QByteArrayView record, const QList<Filter> &filters) {
     for (const Filter &filter : filters)
-        if (!ContainsAZ(RecordCodec::readField(record, filter.field), filter.key))
+        if (!containsAZ(RecordCodec::readField(record, filter.field), filter.key))
             return false;
     return true;
 }

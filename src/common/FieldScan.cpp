@@ -47,11 +47,11 @@ std::optional<QDate> Dates::date(QByteArrayView record, FieldSpec field, Text fo
     // The texts are plain ASCII here, so their bytes are their characters.
     const std::optional<quint32> digits = digitsOf(text);
     if (!digits)
-        return Conversions::StrToDate(Cp1252::decode(text));
+        return Conversions::strToDate(Cp1252::decode(text));
     const auto found = seen.constFind(*digits);
     if (found != seen.constEnd())
         return *found;
-    const std::optional<QDate> date = Conversions::StrToDate(QString::fromLatin1(text));
+    const std::optional<QDate> date = Conversions::strToDate(QString::fromLatin1(text));
     seen.insert(*digits, date);
     return date;
 }
@@ -67,7 +67,7 @@ std::optional<int> wholeNumber(QByteArrayView record, FieldSpec field) {
         if (i == text.size())
             return value;
     }
-    return Conversions::StrToInt(Cp1252::decode(text));
+    return Conversions::strToInt(Cp1252::decode(text));
 }
 
 } // namespace FieldScan

@@ -11,7 +11,7 @@
 // Reading the dates and day counts of a whole archive straight from the record bytes.
 namespace FieldScan {
 
-// The stored date of a field, converted as Conversions::StrToDate converts its text. The
+// The stored date of a field, converted as Conversions::strToDate converts its text. The
 // dates of an archive repeat, so each text of the usual eight digits and two slashes is
 // converted once per scan; any other text is converted every time.
 class Dates {
@@ -24,7 +24,7 @@ private:
     QHash<quint32, std::optional<QDate>> seen;
 };
 
-// The stored whole number of a field, converted as Conversions::StrToInt converts its text.
+// The stored whole number of a field, converted as Conversions::strToInt converts its text.
 std::optional<int> wholeNumber(QByteArrayView record, FieldSpec field);
 
 } // namespace FieldScan

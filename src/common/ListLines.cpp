@@ -229,7 +229,7 @@ void LineWriter::trimmed(QByteArrayView record, FieldSpec field) {
 }
 
 QString column(QStringView text, int width) {
-    QString out = TrimProgram(text);
+    QString out = trimProgram(text);
     if (out.size() > width)
         out.truncate(width);
     else

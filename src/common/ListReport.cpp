@@ -55,7 +55,7 @@ int linesOnLaterPages() {
     return linesIn(Bottom - Margin);
 }
 
-ReportDocument RiepilogoDati(const QString &title, const QStringList &lines, const QDate &printDate,
+ReportDocument riepilogoDati(const QString &title, const QStringList &lines, const QDate &printDate,
                              const QString &reportName) {
     ReportDocument document;
     document.name = reportName;

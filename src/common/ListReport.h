@@ -23,7 +23,7 @@ int linesOnLaterPages();
 
 // The whole document: title, every line in the order given, then "Stampa eseguita in data"
 // with the print date in the short date format.
-ReportDocument RiepilogoDati(const QString &title, const QStringList &lines, const QDate &printDate,
+ReportDocument riepilogoDati(const QString &title, const QStringList &lines, const QDate &printDate,
                              const QString &reportName = QStringLiteral("Riepilogo dati"));
 
 } // namespace ListReport

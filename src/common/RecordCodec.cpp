@@ -19,7 +19,7 @@ namespace RecordCodec {
 
 void writeField(QByteArray &record, FieldSpec field, QStringView text) {
     checkBounds(record.size(), field);
-    const QByteArray bytes = Cp1252::encode(TrimProgram(text));
+    const QByteArray bytes = Cp1252::encode(trimProgram(text));
     const int length = static_cast<int>(std::min<qsizetype>(bytes.size(), field.width));
     char *dst = record.data() + field.offset;
     dst[0] = static_cast<char>(length);

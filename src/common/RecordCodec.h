@@ -61,12 +61,12 @@ template <class Record, std::size_t N> struct Layout {
             padded.append(QByteArray(Record::RecordSize - padded.size(), '\0'));
         Record record;
         for (std::size_t i = 0; i < N; ++i)
-            record.*members[i] = TrimProgram(readField(padded, fields[i]));
+            record.*members[i] = trimProgram(readField(padded, fields[i]));
         return record;
     }
 
     QString decodeField(QByteArrayView bytes, std::size_t id) const {
-        return TrimProgram(readField(bytes, fields[id]));
+        return trimProgram(readField(bytes, fields[id]));
     }
 };
 

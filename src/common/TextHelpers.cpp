@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr char16_t lowerAZ(char16_t c) {
+constexpr char16_t lowerAZChar(char16_t c) {
     return (c >= u'A' && c <= u'Z') ? c + (u'a' - u'A') : c;
 }
 
-constexpr char16_t upperAZ(char16_t c) {
+constexpr char16_t upperAZChar(char16_t c) {
     return (c >= u'a' && c <= u'z') ? c - (u'a' - u'A') : c;
 }
 
@@ -62,7 +62,7 @@ std::array<Part, 3> partOrder(const QString &pattern) {
 
 } // namespace
 
-QString TrimProgram(QStringView text) {
+QString trimProgram(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin].unicode() <= 32)
@@ -72,19 +72,19 @@ QString TrimProgram(QStringView text) {
     return text.mid(begin, end - begin).toString();
 }
 
-QString UpperAZ(QStringView text) {
-    return mapChars(text, upperAZ);
+QString upperAZ(QStringView text) {
+    return mapChars(text, upperAZChar);
 }
 
-QString LowerAZ(QStringView text) {
-    return mapChars(text, lowerAZ);
+QString lowerAZ(QStringView text) {
+    return mapChars(text, lowerAZChar);
 }
 
-int CompareAZ(QStringView a, QStringView b) {
+int compareAZ(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = lowerAZ(a[i].unicode());
-        const char16_t cb = lowerAZ(b[i].unicode());
+        const char16_t ca = lowerAZChar(a[i].unicode());
+        const char16_t cb = lowerAZChar(b[i].unicode());
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }
@@ -93,15 +93,16 @@ int CompareAZ(QStringView a, QStringView b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-qsizetype IndexOfAZ(QStringView text, QStringView key, qsizetype from) {
+qsizetype indexOfAZ(QStringView text, QStringView key, qsizetype from) {
     if (key.isEmpty() || from < 0)
         return -1;
-    const char16_t first = lowerAZ(key[0].unicode());
+    const char16_t first = lowerAZChar(key[0].unicode());
     for (qsizetype i = from; i + key.size() <= text.size(); ++i) {
-        if (lowerAZ(text[i].unicode()) != first)
+        if (lowerAZChar(text[i].unicode()) != first)
             continue;
         qsizetype j = 1;
-        while (j < key.size() && lowerAZ(text[i + j].unicode()) == lowerAZ(key[j].unicode()))
+        while (j < key.size() &&
+               lowerAZChar(text[i + j].unicode()) == lowerAZChar(key[j].unicode()))
             ++j;
         if (j == key.size())
             return i;
@@ -109,8 +110,8 @@ qsizetype IndexOfAZ(QStringView text, QStringView key, qsizetype from) {
     return -1;
 }
 
-bool ContainsAZ(QStringView text, QStringView key) {
-    return IndexOfAZ(text, key) >= 0;
+bool containsAZ(QStringView text, QStringView key) {
+    return indexOfAZ(text, key) >= 0;
 }
 
 QString LeftStr(const QString &S, quint16 Count) {

@@ -8,24 +8,24 @@
 // Removes leading and trailing characters of code 32 or less (blanks and control
 // characters), and nothing else: unlike QString::trimmed(), a no-break space or another
 // Unicode space stays.
-QString TrimProgram(QStringView text);
+QString trimProgram(QStringView text);
 
 // Upper- or lower-cases the letters a-z / A-Z only; accented and other letters stay.
-QString UpperAZ(QStringView text);
-QString LowerAZ(QStringView text);
+QString upperAZ(QStringView text);
+QString lowerAZ(QStringView text);
 
 // Compares two texts with the letters A-Z folded to a-z, code unit by code unit; every
 // other character compares by its code. Negative, zero or positive like QString::compare.
 // Used to sort list rows.
-int CompareAZ(QStringView a, QStringView b);
+int compareAZ(QStringView a, QStringView b);
 
 // True when key occurs in text, the letters A-Z folded to a-z on both sides. An empty key
 // matches nothing (search filters and find-next rely on it), unlike QString::contains("").
-bool ContainsAZ(QStringView text, QStringView key);
+bool containsAZ(QStringView text, QStringView key);
 
 // Position of key in text from position from (0-based), A-Z folded; -1 when not found or
 // when key is empty.
-qsizetype IndexOfAZ(QStringView text, QStringView key, qsizetype from = 0);
+qsizetype indexOfAZ(QStringView text, QStringView key, qsizetype from = 0);
 
 // The first min(Count, length) characters of S; Count 0 gives the empty text.
 QString LeftStr(const QString &S, quint16 Count);

@@ -26,7 +26,7 @@ bool CheckIBAN(QStringView text) {
 }
 
 int CalculateDigits(QStringView text) {
-    QString iban = UpperAZ(text);
+    QString iban = upperAZ(text);
     // Only a leading "IBAN" is a label: the same four letters inside the account part of a
     // real IBAN belong to it.
     if (iban.startsWith(QLatin1String("IBAN")))

@@ -9,7 +9,7 @@ namespace JournalArchive {
 using Archive = RecordArchive<TSchedaMovimento>;
 
 QString path(const QString &year) {
-    return ProgramFolder::file(TrimProgram(year) + QStringLiteral(".eur"));
+    return ProgramFolder::file(trimProgram(year) + QStringLiteral(".eur"));
 }
 
 void touch(const QString &path) {

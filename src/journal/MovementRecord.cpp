@@ -68,7 +68,7 @@ QString text(bool set) {
 }
 
 std::optional<bool> value(const QString &stored) {
-    const QString flag = TrimProgram(stored);
+    const QString flag = trimProgram(stored);
     if (flag == Si)
         return true;
     if (flag == No)
@@ -81,7 +81,7 @@ std::optional<bool> value(const QString &stored) {
 namespace MovementAmount {
 
 QString signedText(bool entry, const QString &amount) {
-    return QLatin1Char(entry ? '+' : '-') + TrimProgram(amount);
+    return QLatin1Char(entry ? '+' : '-') + trimProgram(amount);
 }
 
 bool fitsSignedField(const QString &amount) {

@@ -33,7 +33,7 @@ namespace MovementSheet {
 
 QList<CaptionValueGrid::Row> rows(const TSchedaMovimento &shown) {
     auto row = [](const char16_t *caption, const QString &value) {
-        return CaptionValueGrid::Row{QString::fromUtf16(caption), TrimProgram(value)};
+        return CaptionValueGrid::Row{QString::fromUtf16(caption), trimProgram(value)};
     };
     const bool entry = MovementFlag::value(shown.Entrata).value_or(false);
     const bool settled = MovementFlag::value(shown.Saldato).value_or(false);

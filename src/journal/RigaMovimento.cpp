@@ -20,7 +20,7 @@ QString line(const QString &reason, const QString &dueDate, const QString &payer
     out += QLatin1String("  A: ");
     out += column(beneficiary, 30);
     out += QLatin1String("  Importo: ");
-    out += TrimProgram(signedAmount);
+    out += trimProgram(signedAmount);
     return out;
 }
 

@@ -34,12 +34,12 @@ namespace MemberSheet {
 
 QList<CaptionValueGrid::Row> rows(const TSchedaSocio &shown) {
     auto row = [](const char16_t *caption, const QString &value) {
-        return CaptionValueGrid::Row{QString::fromUtf16(caption), TrimProgram(value)};
+        return CaptionValueGrid::Row{QString::fromUtf16(caption), trimProgram(value)};
     };
     return {
         row(u"Cognome e nome:", shown.CognomeNome),
         row(u"Tessera n.", shown.Tessera),
-        {QStringLiteral("Quota associativa:"), QStringLiteral("€ ") + TrimProgram(shown.Quota)},
+        {QStringLiteral("Quota associativa:"), QStringLiteral("€ ") + trimProgram(shown.Quota)},
         row(u"Luogo di nascita:", shown.LuogoNasc),
         row(u"Data di nascita:", shown.DataNasc),
         row(u"Codice fiscale:", shown.CodFisc),

@@ -20,7 +20,7 @@ QString line(const QString &name, const QString &fiscalCode, const QString &expi
     out += QLatin1String("  Tel. ");
     out += column(phone, 15);
     out += QLatin1String(" Note: ");
-    out += TrimProgram(notes);
+    out += trimProgram(notes);
     return out;
 }
 

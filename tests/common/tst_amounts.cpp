@@ -14,22 +14,22 @@ private slots:
 
     void rounder_data();
     void rounder();
-    void textToFloat_data();
-    void textToFloat();
+    void textToFloatCases_data();
+    void textToFloatCases();
     void textToFloatRejects_data();
     void textToFloatRejects();
     void generalFormat_data();
     void generalFormat();
     void normalizza_data();
     void normalizza();
-    void completaDecimali_data();
-    void completaDecimali();
-    void amountToCents_data();
-    void amountToCents();
+    void completaDecimaliCases_data();
+    void completaDecimaliCases();
+    void amountToCentsCases_data();
+    void amountToCentsCases();
     void amountToCentsRejects_data();
     void amountToCentsRejects();
-    void centsToAmount_data();
-    void centsToAmount();
+    void centsToAmountCases_data();
+    void centsToAmountCases();
 };
 
 void TstAmounts::rounder_data() {
@@ -62,7 +62,7 @@ void TstAmounts::rounder() {
     QCOMPARE(QString::number(Rounder(x, places), 'g', 17), QString::number(expected, 'g', 17));
 }
 
-void TstAmounts::textToFloat_data() {
+void TstAmounts::textToFloatCases_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
 
@@ -79,10 +79,10 @@ void TstAmounts::textToFloat_data() {
     QTest::newRow("1,005") << QStringLiteral("1,005") << 1.005;
 }
 
-void TstAmounts::textToFloat() {
+void TstAmounts::textToFloatCases() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    const std::optional<double> got = TextToFloat(text);
+    const std::optional<double> got = textToFloat(text);
     QVERIFY(got.has_value());
     QCOMPARE(QString::number(*got, 'g', 17), QString::number(value, 'g', 17));
 }
@@ -110,7 +110,7 @@ void TstAmounts::textToFloatRejects_data() {
 
 void TstAmounts::textToFloatRejects() {
     QFETCH(QString, text);
-    QVERIFY(!TextToFloat(text).has_value());
+    QVERIFY(!textToFloat(text).has_value());
 }
 
 void TstAmounts::generalFormat_data() {
@@ -140,7 +140,7 @@ void TstAmounts::generalFormat_data() {
 void TstAmounts::generalFormat() {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(FloatToTextGeneral(value), text);
+    QCOMPARE(floatToTextGeneral(value), text);
 }
 
 void TstAmounts::normalizza_data() {
@@ -178,7 +178,7 @@ void TstAmounts::normalizza() {
     QCOMPARE(NormalizzaImporto(text, places), normalised);
 }
 
-void TstAmounts::completaDecimali_data() {
+void TstAmounts::completaDecimaliCases_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("completed");
 
@@ -192,13 +192,13 @@ void TstAmounts::completaDecimali_data() {
     QTest::newRow("scientific") << QStringLiteral("1E20") << QStringLiteral("1E20,00");
 }
 
-void TstAmounts::completaDecimali() {
+void TstAmounts::completaDecimaliCases() {
     QFETCH(QString, text);
     QFETCH(QString, completed);
-    QCOMPARE(CompletaDecimali(text), completed);
+    QCOMPARE(completaDecimali(text), completed);
 }
 
-void TstAmounts::amountToCents_data() {
+void TstAmounts::amountToCentsCases_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("cents");
 
@@ -218,10 +218,10 @@ void TstAmounts::amountToCents_data() {
                            << std::numeric_limits<qint64>::max();
 }
 
-void TstAmounts::amountToCents() {
+void TstAmounts::amountToCentsCases() {
     QFETCH(QString, text);
     QFETCH(qint64, cents);
-    const std::optional<qint64> got = AmountToCents(text);
+    const std::optional<qint64> got = amountToCents(text);
     QVERIFY(got.has_value());
     QCOMPARE(*got, cents);
 }
@@ -242,10 +242,10 @@ void TstAmounts::amountToCentsRejects_data() {
 
 void TstAmounts::amountToCentsRejects() {
     QFETCH(QString, text);
-    QVERIFY(!AmountToCents(text).has_value());
+    QVERIFY(!amountToCents(text).has_value());
 }
 
-void TstAmounts::centsToAmount_data() {
+void TstAmounts::centsToAmountCases_data() {
     QTest::addColumn<qint64>("cents");
     QTest::addColumn<QString>("text");
 
@@ -258,12 +258,12 @@ void TstAmounts::centsToAmount_data() {
                          << QStringLiteral("-92233720368547758,08");
 }
 
-void TstAmounts::centsToAmount() {
+void TstAmounts::centsToAmountCases() {
     QFETCH(qint64, cents);
     QFETCH(QString, text);
-    QCOMPARE(CentsToAmount(cents), text);
+    QCOMPARE(centsToAmount(cents), text);
     if (cents != std::numeric_limits<qint64>::min())
-        QCOMPARE(AmountToCents(text), std::optional<qint64>(cents));
+        QCOMPARE(amountToCents(text), std::optional<qint64>(cents));
 }
 
 QTEST_GUILESS_MAIN(TstAmounts)

@@ -37,10 +37,10 @@ private slots:
     void linesModelMakesTextsOnDemand();
     void countText();
 
-    void strToDate_data();
-    void strToDate();
-    void strToInt_data();
-    void strToInt();
+    void strToDateCases_data();
+    void strToDateCases();
+    void strToIntCases_data();
+    void strToIntCases();
     void fieldScanReadsAsTheConversions();
 };
 
@@ -198,7 +198,7 @@ void TestListMachinery::sortOrderOfHardCases() {
     for (int i = 0; i < texts.size(); ++i)
         expected << i + 1;
     std::stable_sort(expected.begin(), expected.end(),
-                     [&texts](int a, int b) { return CompareAZ(texts[a - 1], texts[b - 1]) < 0; });
+                     [&texts](int a, int b) { return compareAZ(texts[a - 1], texts[b - 1]) < 0; });
 
     LineList lines;
     for (int i = 0; i < texts.size(); ++i)
@@ -305,7 +305,7 @@ void TestListMachinery::countText() {
              QStringLiteral("Il presente riepilogo contiene 12345 schede."));
 }
 
-void TestListMachinery::strToDate_data() {
+void TestListMachinery::strToDateCases_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("date");
     QTest::newRow("calendar date") << "31/12/2014" << QDate(2014, 12, 31);
@@ -319,16 +319,16 @@ void TestListMachinery::strToDate_data() {
     QTest::newRow("empty") << "" << QDate();
 }
 
-void TestListMachinery::strToDate() {
+void TestListMachinery::strToDateCases() {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    const auto converted = Conversions::StrToDate(text);
+    const auto converted = Conversions::strToDate(text);
     QCOMPARE(converted.has_value(), date.isValid());
     if (converted)
         QCOMPARE(*converted, date);
 }
 
-void TestListMachinery::strToInt_data() {
+void TestListMachinery::strToIntCases_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("value");
@@ -346,11 +346,11 @@ void TestListMachinery::strToInt_data() {
     QTest::newRow("int minimum") << "-2147483648" << true << std::numeric_limits<int>::min();
 }
 
-void TestListMachinery::strToInt() {
+void TestListMachinery::strToIntCases() {
     QFETCH(QString, text);
     QFETCH(bool, ok);
     QFETCH(int, value);
-    const auto converted = Conversions::StrToInt(text);
+    const auto converted = Conversions::strToInt(text);
     QCOMPARE(converted.has_value(), ok);
     if (converted)
         QCOMPARE(*converted, value);
@@ -373,14 +373,14 @@ void TestListMachinery::fieldScanReadsAsTheConversions() {
         "05/03/2026", "aa/bb/cccc", "",           "05-03-2026",  "29/02/2023",  "29/02/2024"};
     for (const QString &text : texts) {
         const QByteArray bytes = record(text);
-        QCOMPARE(dates.date(bytes, field), Conversions::StrToDate(text));
+        QCOMPARE(dates.date(bytes, field), Conversions::strToDate(text));
         QCOMPARE(dates.date(bytes, field, FieldScan::Dates::Text::Trimmed),
-                 Conversions::StrToDate(TrimProgram(text)));
+                 Conversions::strToDate(trimProgram(text)));
     }
     const QStringList numbers = {"0", "007", " 7",          "+7",  "-3",
                                  "",  "7 ",  "99999999999", "12a", "999999999"};
     for (const QString &text : numbers)
-        QCOMPARE(FieldScan::wholeNumber(record(text), field), Conversions::StrToInt(text));
+        QCOMPARE(FieldScan::wholeNumber(record(text), field), Conversions::strToInt(text));
 }
 
 QTEST_MAIN(TestListMachinery)

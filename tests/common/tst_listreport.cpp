@@ -107,7 +107,7 @@ void TestListReport::pagesOfTheList() {
 
     const QStringList body = numberedLines(lines);
     const ReportDocument document =
-        ListReport::RiepilogoDati(QStringLiteral("Titolo di prova"), body, Clock::today());
+        ListReport::riepilogoDati(QStringLiteral("Titolo di prova"), body, Clock::today());
     QCOMPARE(document.name, QStringLiteral("Riepilogo dati"));
     QCOMPARE(document.pages.size(), linesPerPage.size());
 
@@ -223,7 +223,7 @@ void TestListReport::pdfKeepsEachPageOrientation() {
 void TestListReport::unwritablePdfFails() {
     QTemporaryDir folder;
     const ReportDocument document =
-        ListReport::RiepilogoDati(QStringLiteral("Titolo"), {}, Clock::today());
+        ListReport::riepilogoDati(QStringLiteral("Titolo"), {}, Clock::today());
     QVERIFY(!ReportPrinter::toPdf(document, folder.filePath(QStringLiteral("manca/elenco.pdf"))));
     QVERIFY(!ReportPrinter::toPdf(ReportDocument{}, folder.filePath(QStringLiteral("vuoto.pdf"))));
     // Nothing is left behind, not even the temporary file.

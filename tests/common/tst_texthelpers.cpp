@@ -15,12 +15,12 @@ private slots:
     void cp1252EveryByteReadsBack();
     void cp1252UndefinedBytes();
 
-    void trimProgram_data();
-    void trimProgram();
+    void trimProgramCases_data();
+    void trimProgramCases();
     void foldAZOnly();
-    void compareAZ();
-    void containsAZ_data();
-    void containsAZ();
+    void compareAZCases();
+    void containsAZCases_data();
+    void containsAZCases();
     void indexOfAZFrom();
 
     void leftRightStr_data();
@@ -78,7 +78,7 @@ void TstTextHelpers::cp1252UndefinedBytes() {
              QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
 }
 
-void TstTextHelpers::trimProgram_data() {
+void TstTextHelpers::trimProgramCases_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
 
@@ -93,30 +93,30 @@ void TstTextHelpers::trimProgram_data() {
     QTest::newRow("code 33 kept") << QStringLiteral("!a!") << QStringLiteral("!a!");
 }
 
-void TstTextHelpers::trimProgram() {
+void TstTextHelpers::trimProgramCases() {
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
-    QCOMPARE(TrimProgram(text), trimmed);
+    QCOMPARE(trimProgram(text), trimmed);
 }
 
 void TstTextHelpers::foldAZOnly() {
-    QCOMPARE(UpperAZ(QStringLiteral("àbc-xyz éß 09")), QStringLiteral("àBC-XYZ éß 09"));
-    QCOMPARE(LowerAZ(QStringLiteral("ÀBC-XYZ É 09")), QStringLiteral("Àbc-xyz É 09"));
-    QCOMPARE(UpperAZ(QStringLiteral("rssmra80a01h501u")), QStringLiteral("RSSMRA80A01H501U"));
+    QCOMPARE(upperAZ(QStringLiteral("àbc-xyz éß 09")), QStringLiteral("àBC-XYZ éß 09"));
+    QCOMPARE(lowerAZ(QStringLiteral("ÀBC-XYZ É 09")), QStringLiteral("Àbc-xyz É 09"));
+    QCOMPARE(upperAZ(QStringLiteral("rssmra80a01h501u")), QStringLiteral("RSSMRA80A01H501U"));
 }
 
-void TstTextHelpers::compareAZ() {
-    QCOMPARE(CompareAZ(u"Rossi Mario", u"ROSSI mario"), 0);
-    QVERIFY(CompareAZ(u"Abc", u"abd") < 0);
-    QVERIFY(CompareAZ(u"abd", u"ABC") > 0);
-    QVERIFY(CompareAZ(u"ab", u"ABC") < 0);
+void TstTextHelpers::compareAZCases() {
+    QCOMPARE(compareAZ(u"Rossi Mario", u"ROSSI mario"), 0);
+    QVERIFY(compareAZ(u"Abc", u"abd") < 0);
+    QVERIFY(compareAZ(u"abd", u"ABC") > 0);
+    QVERIFY(compareAZ(u"ab", u"ABC") < 0);
     // Folding goes to lower case: '_' (0x5F) sorts before every letter.
-    QVERIFY(CompareAZ(u"_", u"A") < 0);
+    QVERIFY(compareAZ(u"_", u"A") < 0);
     // Accented letters are not folded.
-    QVERIFY(CompareAZ(u"É", u"é") != 0);
+    QVERIFY(compareAZ(u"É", u"é") != 0);
 }
 
-void TstTextHelpers::containsAZ_data() {
+void TstTextHelpers::containsAZCases_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("found");
@@ -134,19 +134,19 @@ void TstTextHelpers::containsAZ_data() {
     QTest::newRow("at end") << QStringLiteral("Rossi") << QStringLiteral("SI") << true;
 }
 
-void TstTextHelpers::containsAZ() {
+void TstTextHelpers::containsAZCases() {
     QFETCH(QString, text);
     QFETCH(QString, key);
     QFETCH(bool, found);
-    QCOMPARE(ContainsAZ(text, key), found);
+    QCOMPARE(containsAZ(text, key), found);
 }
 
 void TstTextHelpers::indexOfAZFrom() {
     const QString line = QStringLiteral("Rossi Mario - ROSSI Luigi");
-    QCOMPARE(IndexOfAZ(line, u"rossi"), 0);
-    QCOMPARE(IndexOfAZ(line, u"rossi", 1), 14);
-    QCOMPARE(IndexOfAZ(line, u"rossi", 15), -1);
-    QCOMPARE(IndexOfAZ(line, u"", 0), -1);
+    QCOMPARE(indexOfAZ(line, u"rossi"), 0);
+    QCOMPARE(indexOfAZ(line, u"rossi", 1), 14);
+    QCOMPARE(indexOfAZ(line, u"rossi", 15), -1);
+    QCOMPARE(indexOfAZ(line, u"", 0), -1);
 }
 
 void TstTextHelpers::leftRightStr_data() {

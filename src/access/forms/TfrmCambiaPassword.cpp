@@ -51,9 +51,9 @@ void TfrmCambiaPassword::cmdEsciClick() {
 }
 
 void TfrmCambiaPassword::fieldsChange() {
-    ui->cmdOK->setEnabled(!TrimProgram(ui->txtPasswordOld->text()).isEmpty() &&
-                          !TrimProgram(ui->txtPasswordNew->text()).isEmpty() &&
-                          !TrimProgram(ui->txtConferma->text()).isEmpty());
+    ui->cmdOK->setEnabled(!trimProgram(ui->txtPasswordOld->text()).isEmpty() &&
+                          !trimProgram(ui->txtPasswordNew->text()).isEmpty() &&
+                          !trimProgram(ui->txtConferma->text()).isEmpty());
 }
 
 void TfrmCambiaPassword::askNewPasswordAgain() {
@@ -66,21 +66,21 @@ void TfrmCambiaPassword::cmdOKClick() {
     try {
         ui->lblMemory->setText(PasswordStore::readValue());
         ui->lblMemory->setText(TCrypt::Desencripta(ui->lblMemory->text()));
-        if (TrimProgram(ui->lblMemory->text()) !=
-            TrimProgram(UpperAZ(ui->txtPasswordOld->text()))) {
+        if (trimProgram(ui->lblMemory->text()) !=
+            trimProgram(upperAZ(ui->txtPasswordOld->text()))) {
             Messages::plain(this, QStringLiteral("Attenzione: vecchia password errata."));
             ui->txtPasswordOld->clear();
             ui->txtPasswordOld->setFocus();
             return;
         }
-        if (TrimProgram(ui->txtPasswordNew->text()) != TrimProgram(ui->txtConferma->text())) {
+        if (trimProgram(ui->txtPasswordNew->text()) != trimProgram(ui->txtConferma->text())) {
             Messages::plain(this, QStringLiteral("Attenzione: la nuova password non è stata "
                                                  "confermata correttamente. E' necessario "
                                                  "reinserire entrambi i valori."));
             askNewPasswordAgain();
             return;
         }
-        const QString password = TrimProgram(UpperAZ(ui->txtPasswordNew->text()));
+        const QString password = trimProgram(upperAZ(ui->txtPasswordNew->text()));
         // A password the cipher cannot keep whole could never be typed again: refuse it
         // before anything is written.
         if (!TCrypt::fitsCipher(password)) {

@@ -27,7 +27,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     FieldRules::highlight(ui->txtPassword, ui->effPassword);
     connect(ui->txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     FieldRules::onReturn(ui->txtPassword, [this] {
-        if (!TrimProgram(ui->txtPassword->text()).isEmpty())
+        if (!trimProgram(ui->txtPassword->text()).isEmpty())
             cmdOKClick();
     });
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
@@ -43,14 +43,14 @@ void TfrmPassword::FormShow() {
 }
 
 void TfrmPassword::txtPasswordChange() {
-    ui->cmdOK->setEnabled(!TrimProgram(ui->txtPassword->text()).isEmpty());
+    ui->cmdOK->setEnabled(!trimProgram(ui->txtPassword->text()).isEmpty());
 }
 
 void TfrmPassword::cmdOKClick() {
     try {
         ui->lblMemory->setText(PasswordStore::readValue());
         ui->lblMemory->setText(TCrypt::Desencripta(ui->lblMemory->text()));
-        if (TrimProgram(ui->lblMemory->text()) == TrimProgram(UpperAZ(ui->txtPassword->text()))) {
+        if (trimProgram(ui->lblMemory->text()) == trimProgram(upperAZ(ui->txtPassword->text()))) {
             emit accessGranted();
             hide();
             return;

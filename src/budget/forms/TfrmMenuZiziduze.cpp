@@ -160,7 +160,7 @@ void TfrmMenuZiziduze::FormShow() {
 }
 
 void TfrmMenuZiziduze::txtAnnoExit() {
-    const QString year = TrimProgram(ui->txtAnno->text());
+    const QString year = trimProgram(ui->txtAnno->text());
     ui->lblAnnoInizio->setText(year);
     ui->lblAnnoFine->setText(year);
 }
@@ -230,7 +230,7 @@ bool TfrmMenuZiziduze::viewSummary() {
                           "dall'elenco a cascata."},
     };
     for (const auto &[list, message] : required)
-        if (TrimProgram(list->currentText()).isEmpty()) {
+        if (trimProgram(list->currentText()).isEmpty()) {
             Messages::warning(this, QString::fromUtf8(message));
             refuse(list);
             return false;
@@ -242,7 +242,7 @@ bool TfrmMenuZiziduze::viewSummary() {
                                                           ui->lblAnnoInizio->text()));
     if (!IsDate(ui->lblDataInizio->text())) {
         Messages::plain(this, QStringLiteral("Attenzione: la data ") +
-                                  TrimProgram(ui->lblDataInizio->text()) +
+                                  trimProgram(ui->lblDataInizio->text()) +
                                   QStringLiteral(" di inizio intervallo non esiste.") + breakLines +
                                   missingDateLine);
         refuse(ui->txtGiornoInizio);
@@ -252,24 +252,24 @@ bool TfrmMenuZiziduze::viewSummary() {
         ui->txtGiornoFine->currentText(), ui->txtMeseFine->currentText(), ui->lblAnnoFine->text()));
     if (!IsDate(ui->lblDataFine->text())) {
         Messages::plain(this, QStringLiteral("Attenzione: la data ") +
-                                  TrimProgram(ui->lblDataFine->text()) +
+                                  trimProgram(ui->lblDataFine->text()) +
                                   QStringLiteral(" di fine intervallo non esiste.") + breakLines +
                                   missingDateLine);
         refuse(ui->txtGiornoFine);
         return false;
     }
 
-    const std::optional<QDate> start = Conversions::StrToDate(ui->lblDataInizio->text());
-    const std::optional<QDate> end = Conversions::StrToDate(ui->lblDataFine->text());
+    const std::optional<QDate> start = Conversions::strToDate(ui->lblDataInizio->text());
+    const std::optional<QDate> end = Conversions::strToDate(ui->lblDataFine->text());
     if (!start || !end)
         throw std::runtime_error("period");
     if (*start > *end) {
         Messages::plain(
             this, QStringLiteral("Attenzione: la data di fine intervallo (") +
-                      TrimProgram(ui->lblDataFine->text()) +
+                      trimProgram(ui->lblDataFine->text()) +
                       QStringLiteral(") non pu\u00F2 essere anteriore a quella di inizio "
                                      "intervallo (") +
-                      TrimProgram(ui->lblDataInizio->text()) + QStringLiteral(").") + breakLines +
+                      trimProgram(ui->lblDataInizio->text()) + QStringLiteral(").") + breakLines +
                       QStringLiteral("Per poter visualizzare il riepilogo \u00E8 necessario "
                                      "indicare un intervallo di tempo valido."));
         refuse(nullptr);

@@ -104,7 +104,7 @@ void TfrmZiziduze::btnStampaClick() {
                                          ui->lblTotUscite->text(), ui->lblZiziduze->text(),
                                          skipped};
     ReportPrinter::print(
-        this, ListReport::RiepilogoDati(JournalReport::printTitle(ui->titTipologia->text()),
+        this, ListReport::riepilogoDati(JournalReport::printTitle(ui->titTipologia->text()),
                                         JournalReport::printLines(ui->lstRecords->texts(), summary),
                                         Clock::today(), ReportName));
 }

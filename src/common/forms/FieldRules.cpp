@@ -260,11 +260,11 @@ void calendarField(QLineEdit *edit, std::function<void()> openCalendar) {
 }
 
 void trimUpperOnKeyRelease(QLineEdit *edit) {
-    rewriteOnKeyRelease(edit, [](const QString &text) { return UpperAZ(TrimProgram(text)); });
+    rewriteOnKeyRelease(edit, [](const QString &text) { return upperAZ(trimProgram(text)); });
 }
 
 void trimOnKeyRelease(QLineEdit *edit) {
-    rewriteOnKeyRelease(edit, [](const QString &text) { return TrimProgram(text); });
+    rewriteOnKeyRelease(edit, [](const QString &text) { return trimProgram(text); });
 }
 
 } // namespace FieldRules

@@ -39,7 +39,7 @@ template <class Record, class FieldId> void limitTyping(const QList<Binding<Fiel
 template <class Record, class FieldId>
 void show(const QList<Binding<FieldId>> &table, const Record &record) {
     for (const Binding<FieldId> &binding : table)
-        setText(binding.control, TrimProgram(record.text(binding.field)));
+        setText(binding.control, trimProgram(record.text(binding.field)));
 }
 
 // The controls' texts into the record's fields, trimmed or as they stand.
@@ -48,7 +48,7 @@ template <class Record, class FieldId>
 void fill(const QList<Binding<FieldId>> &table, Record &record, Trim trim) {
     for (const Binding<FieldId> &binding : table) {
         const QString shown = text(binding.control);
-        record.text(binding.field) = trim == Trim::Yes ? TrimProgram(shown) : shown;
+        record.text(binding.field) = trim == Trim::Yes ? trimProgram(shown) : shown;
     }
 }
 

@@ -11,7 +11,7 @@ void go(QWidget *form, QLabel *position, RecordNavigation::Step step,
         const std::function<int()> &count, const std::function<void(int record)> &load) {
     using Action = RecordNavigation::Outcome::Action;
     const RecordNavigation::Outcome outcome =
-        RecordNavigation::decide(step, TrimProgram(position->text()), count());
+        RecordNavigation::decide(step, trimProgram(position->text()), count());
     switch (outcome.action) {
     case Action::Load:
         load(outcome.record);

@@ -5,5 +5,5 @@
 #include "common/forms/ReportPrinter.h"
 
 void StampaElenco(QWidget *parent, const QString &title, const QStringList &lines) {
-    ReportPrinter::print(parent, ListReport::RiepilogoDati(title, lines, Clock::today()));
+    ReportPrinter::print(parent, ListReport::riepilogoDati(title, lines, Clock::today()));
 }

@@ -99,7 +99,7 @@ void IdentifierDialog::btnChiudiClick() {
 namespace IdentifierChecks {
 
 void fiscalCode(QWidget *owner, const QString &field) {
-    const QString code = TrimProgram(field);
+    const QString code = trimProgram(field);
     if (code.isEmpty() || !IsStrANumber(code))
         DialogRunner::run<TfrmCodFisc>(owner,
                                        [&code](TfrmCodFisc &check) { check.setCodFisc(code); });
@@ -109,12 +109,12 @@ void fiscalCode(QWidget *owner, const QString &field) {
 
 void vatNumber(QWidget *owner, const QString &field) {
     DialogRunner::run<TfrmPartitaIva>(
-        owner, [&field](TfrmPartitaIva &check) { check.setPartitaIva(TrimProgram(field)); });
+        owner, [&field](TfrmPartitaIva &check) { check.setPartitaIva(trimProgram(field)); });
 }
 
 void iban(QWidget *owner, const QString &field) {
     DialogRunner::run<TfrmIban>(owner,
-                                [&field](TfrmIban &check) { check.setIban(TrimProgram(field)); });
+                                [&field](TfrmIban &check) { check.setIban(trimProgram(field)); });
 }
 
 } // namespace IdentifierChecks

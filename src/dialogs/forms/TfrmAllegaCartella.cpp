@@ -30,7 +30,7 @@ const std::array<SlotHandlers, 3> slotHandlers{{
 }};
 
 QString labelText(const QLabel *label) {
-    return label ? TrimProgram(label->text()) : QString();
+    return label ? trimProgram(label->text()) : QString();
 }
 } // namespace
 
@@ -73,7 +73,7 @@ void TfrmAllegaCartella::loadFrom(const DialogTargets::Attachments &labels) {
 
 void TfrmAllegaCartella::txtFileChange(int slot) {
     const Slot &s = slotControls[slot];
-    s.btnApri->setEnabled(!TrimProgram(s.txtFile->text()).isEmpty());
+    s.btnApri->setEnabled(!trimProgram(s.txtFile->text()).isEmpty());
 }
 
 void TfrmAllegaCartella::btnSfogliaClick(int slot) {
@@ -95,12 +95,12 @@ void TfrmAllegaCartella::imgCancellaClick(int slot) {
 }
 
 void TfrmAllegaCartella::btnApriClick(int slot) {
-    TMisc::Open(QLatin1Char('"') + TrimProgram(slotControls[slot].txtFile->text()) +
+    TMisc::Open(QLatin1Char('"') + trimProgram(slotControls[slot].txtFile->text()) +
                 QLatin1Char('"'));
 }
 
 void TfrmAllegaCartella::btnApplicaClick() {
-    const QString tag = TrimProgram(ui->lblMemory->text());
+    const QString tag = trimProgram(ui->lblMemory->text());
     if (tag != QLatin1String("anagrafica") && tag != QLatin1String("movimenti"))
         return;
     const DialogTargets::Attachments target = DialogTargets::attachmentTarget(tag);
@@ -108,8 +108,8 @@ void TfrmAllegaCartella::btnApplicaClick() {
         if (!target.files[i] || !target.descriptions[i])
             return;
     for (std::size_t i = 0; i < slotControls.size(); ++i) {
-        target.files[i]->setText(TrimProgram(slotControls[i].txtFile->text()));
-        target.descriptions[i]->setText(TrimProgram(slotControls[i].txtDesc->text()));
+        target.files[i]->setText(trimProgram(slotControls[i].txtFile->text()));
+        target.descriptions[i]->setText(trimProgram(slotControls[i].txtDesc->text()));
     }
     close();
 }

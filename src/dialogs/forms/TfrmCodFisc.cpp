@@ -15,7 +15,7 @@ IdentifierDialog::Description checkDescription() {
         QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri "
                        "alfanumerici."),
         // Not trimmed here: the key release has trimmed what the user typed.
-        [](const QString &edit) { return UpperAZ(edit); },
+        [](const QString &edit) { return upperAZ(edit); },
         // A character outside '0'-'Z' makes the code wrong, as a wrong check letter does.
         [](const QString &code) -> IdentifierDialog::Verdict {
             if (CheckCF(code))

@@ -15,7 +15,7 @@ IdentifierDialog::Description checkDescription() {
         QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."),
         // The length counts the blanks inside, so an IBAN written in groups is refused here
         // although the check itself would drop them.
-        [](const QString &edit) { return TrimProgram(edit); },
+        [](const QString &edit) { return trimProgram(edit); },
         [](const QString &iban) -> IdentifierDialog::Verdict {
             if (CheckIBAN(iban))
                 return {true, QStringLiteral("L'IBAN digitato è VALIDO.")};

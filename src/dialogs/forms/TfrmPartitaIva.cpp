@@ -15,7 +15,7 @@ IdentifierDialog::Description checkDescription() {
         true,
         QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri "
                        "numerici."),
-        [](const QString &edit) { return UpperAZ(edit); },
+        [](const QString &edit) { return upperAZ(edit); },
         [](const QString &number) -> IdentifierDialog::Verdict {
             if (!CheckPIVA(number))
                 return {false, QStringLiteral("Attenzione: il numero di partita IVA digitato "

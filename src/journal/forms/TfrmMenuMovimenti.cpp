@@ -66,7 +66,7 @@ void TfrmMenuMovimenti::btnApriPreventiviClick() {
         ui->txtAnnoPreventivi->setFocus();
         return;
     }
-    const QString year = TrimProgram(ui->txtAnnoPreventivi->text());
+    const QString year = trimProgram(ui->txtAnnoPreventivi->text());
     if (frmMovimenti) {
         frmMovimenti->setArchivePath(JournalArchive::path(year));
         frmMovimenti->setWindowTitle(QStringLiteral(" Tarvello - Registrazione movimenti anno ") +
@@ -88,6 +88,6 @@ void TfrmMenuMovimenti::imgEsciClick() {
 
 void TfrmMenuMovimenti::FormClose() {
     // Back to the start menu (closed()), unless a year was chosen for the journal.
-    if (TrimProgram(ui->lblMemory->text()) == toJournal && frmMovimenti)
+    if (trimProgram(ui->lblMemory->text()) == toJournal && frmMovimenti)
         passOn(frmMovimenti);
 }

@@ -279,7 +279,7 @@ void TfrmMovimenti::bindTargets() {
 }
 
 QString TfrmMovimenti::archivePath() const {
-    return TrimProgram(ui->lblFile->text());
+    return trimProgram(ui->lblFile->text());
 }
 
 void TfrmMovimenti::setArchivePath(const QString &path) {
@@ -287,7 +287,7 @@ void TfrmMovimenti::setArchivePath(const QString &path) {
 }
 
 QString TfrmMovimenti::posizione() const {
-    return TrimProgram(ui->lblPosizione->text());
+    return trimProgram(ui->lblPosizione->text());
 }
 
 void TfrmMovimenti::archiveFailure() {
@@ -422,13 +422,13 @@ void TfrmMovimenti::cmdSalvaClick() {
 
     const QString required = QStringLiteral("Attenzione: per salvare la scheda è necessario "
                                             "indicare ");
-    const auto missing = [](const QLineEdit *edit) { return TrimProgram(edit->text()).isEmpty(); };
+    const auto missing = [](const QLineEdit *edit) { return trimProgram(edit->text()).isEmpty(); };
     const auto noSuchDate = [](const QLineEdit *edit) {
-        return QStringLiteral("Attenzione: la data ") + TrimProgram(edit->text()) +
+        return QStringLiteral("Attenzione: la data ") + trimProgram(edit->text()) +
                QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
                               "indicare una data valida nel formato gg/mm/aaaa.");
     };
-    const QString amount = TrimProgram(ui->txtImporto->text());
+    const QString amount = trimProgram(ui->txtImporto->text());
     const bool signedBySide = ui->optEntrata->isChecked() || ui->optUscita->isChecked();
     using Kind = Messages::Kind;
     const bool passed = SaveChecks::allPass(
@@ -524,7 +524,7 @@ void TfrmMovimenti::chkIvaClick() {
 }
 
 void TfrmMovimenti::sndEmailClick() {
-    const QString address = TrimProgram(ui->txtEmail->text());
+    const QString address = trimProgram(ui->txtEmail->text());
     if (address.isEmpty()) {
         Messages::warning(this,
                           QStringLiteral("Attenzione: indicare l'indirizzo e-mail del tesserato."));

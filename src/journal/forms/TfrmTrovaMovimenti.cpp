@@ -54,6 +54,6 @@ LineList TfrmTrovaMovimenti::searchLines() {
 
 void TfrmTrovaMovimenti::loadRecord(int number) {
     // Only the movement form's own tag loads anything.
-    if (TrimProgram(DialogTargets::callerTag(this)) == CallerTag)
+    if (trimProgram(DialogTargets::callerTag(this)) == CallerTag)
         MovementFormLink::load(number);
 }

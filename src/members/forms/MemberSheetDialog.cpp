@@ -60,7 +60,7 @@ void MemberSheetDialog::optDueClick() {
 }
 
 void MemberSheetDialog::btnStampaClick() {
-    const MemberSheet::Design design = TrimProgram(c.lblMemory->text()) == Without
+    const MemberSheet::Design design = trimProgram(c.lblMemory->text()) == Without
                                            ? MemberSheet::Design::WithoutPhoto
                                            : MemberSheet::Design::WithPhoto;
     // What the member form's controls hold now, saved or not.

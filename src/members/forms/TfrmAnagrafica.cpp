@@ -246,7 +246,7 @@ void TfrmAnagrafica::bindHints() {
 }
 
 QString TfrmAnagrafica::posizione() const {
-    return TrimProgram(ui->lblPosizione->text());
+    return trimProgram(ui->lblPosizione->text());
 }
 
 QImage TfrmAnagrafica::defaultPhoto() {
@@ -353,14 +353,14 @@ void TfrmAnagrafica::btnDuplicaClick() {
 }
 
 void TfrmAnagrafica::btnSalvaClick() {
-    const QString expiry = TrimProgram(ui->txtDataSca->text());
+    const QString expiry = trimProgram(ui->txtDataSca->text());
     const bool passed = SaveChecks::allPass(
         this,
-        {{TrimProgram(ui->txtDipendente->text()).isEmpty(), Messages::Kind::Warning,
+        {{trimProgram(ui->txtDipendente->text()).isEmpty(), Messages::Kind::Warning,
           QStringLiteral("Attenzione: per salvare la scheda è necessario indicare cognome e "
                          "nome del Socio."),
           ui->txtDipendente},
-         {TrimProgram(ui->txtStipendio->text()).isEmpty(), Messages::Kind::Warning,
+         {trimProgram(ui->txtStipendio->text()).isEmpty(), Messages::Kind::Warning,
           QStringLiteral("Attenzione: per salvare la scheda è necessario indicare l'importo "
                          "della quota associativa."),
           ui->txtStipendio},
@@ -373,7 +373,7 @@ void TfrmAnagrafica::btnSalvaClick() {
               QStringLiteral(" non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
                              "indicare una data valida nel formato gg/mm/aaaa."),
           ui->txtDataSca},
-         {TrimProgram(ui->txtPreavviso->text()).isEmpty(), Messages::Kind::Warning,
+         {trimProgram(ui->txtPreavviso->text()).isEmpty(), Messages::Kind::Warning,
           QStringLiteral("Attenzione: per salvare la scheda è necessario indicare i giorni di "
                          "preavviso."),
           ui->txtPreavviso}});
@@ -473,7 +473,7 @@ void TfrmAnagrafica::btnGuidaClick() {
 }
 
 void TfrmAnagrafica::btnEmailClick() {
-    TMisc::Open(QStringLiteral("\"mailto:") + TrimProgram(ui->txtEmail->text()) + QLatin1Char('"'));
+    TMisc::Open(QStringLiteral("\"mailto:") + trimProgram(ui->txtEmail->text()) + QLatin1Char('"'));
 }
 
 void TfrmAnagrafica::bindPhotoButtons() {

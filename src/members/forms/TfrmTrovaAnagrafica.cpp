@@ -48,7 +48,7 @@ LineList TfrmTrovaAnagrafica::searchLines() {
 }
 
 void TfrmTrovaAnagrafica::loadRecord(int number) {
-    const QString tag = TrimProgram(DialogTargets::callerTag(this));
+    const QString tag = trimProgram(DialogTargets::callerTag(this));
     if (tag == MemberTargets::Anagrafica || tag == MemberTargets::Pagatore ||
         tag == MemberTargets::Beneficiario)
         MemberTargets::deliver(tag, MemberArchive::read(number), number);
