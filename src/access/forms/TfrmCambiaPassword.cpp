@@ -97,6 +97,7 @@ void TfrmCambiaPassword::cmdOKClick() {
         Messages::plain(this, QStringLiteral("Modifica della password completata con successo."));
         close();
     } catch (const std::exception &) {
+        // The password store or the cipher failing at any step, not an archive.
         Messages::plain(this, QStringLiteral("Attenzione: si è verificato un errore durante la "
                                              "procedura di modifica della password. Si consiglia "
                                              "di reinstallare il software."));

@@ -199,6 +199,7 @@ void TfrmMenuZiziduze::btnVisualizzaClick() {
     try {
         viewSummary();
     } catch (...) {
+        // Not only the archive: any failure of the checks or of the report window ends here.
         Messages::plain(this,
                         QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
         hideWaitNotice();

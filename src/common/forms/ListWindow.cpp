@@ -1,11 +1,10 @@
 #include "common/forms/ListWindow.h"
 
+#include "common/FixedRecordFile.h"
 #include "common/FormatSettings.h"
 #include "common/forms/ListLinesView.h"
 #include "common/forms/ResultPanel.h"
 #include "common/forms/WindowStyle.h"
-
-#include <exception>
 
 ListWindow::ListWindow(QWidget *owner) : TarvelloDialog(owner) {}
 
@@ -31,7 +30,7 @@ void ListWindow::lstRecordsDblClick() {
         // The window closes all the same; whatever was loaded before a failure stays.
         try {
             loadRecord(number);
-        } catch (const std::exception &) {
+        } catch (const ArchiveError &) {
         }
     }
     close();

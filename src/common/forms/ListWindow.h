@@ -25,7 +25,8 @@ protected:
                       const QString &banner, bool showsCount);
 
     // Loads record number (from 1) of the window's archive where its double-click sends
-    // it. Any failure, thrown or not, leaves the record form as it stands.
+    // it; throws ArchiveError when the archive cannot be read, and the window closes all
+    // the same.
     virtual void loadRecord(int number) = 0;
 
     // Run when the window is really shown, and when it closes (the list is emptied).

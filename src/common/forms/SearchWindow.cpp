@@ -1,6 +1,7 @@
 #include "common/forms/SearchWindow.h"
 
 #include "common/FieldFilters.h"
+#include "common/FixedRecordFile.h"
 #include "common/forms/FieldRules.h"
 #include "common/forms/MessageBoxes.h"
 #include "common/forms/ResultPanel.h"
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <exception>
 
 SearchWindow::SearchWindow(QWidget *owner) : ListWindow(owner) {}
 
@@ -61,7 +60,7 @@ void SearchWindow::btnCercaClick() {
     LineList lines;
     try {
         lines = searchLines();
-    } catch (const std::exception &) {
+    } catch (const ArchiveError &) {
         // The filters stay as typed and "Cerca" can be pressed again.
         Messages::plain(this, failure);
         return;

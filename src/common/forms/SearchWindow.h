@@ -45,8 +45,8 @@ protected:
     // The filters' texts as typed, in the order of the panel.
     QStringList typedFilters() const;
 
-    // The lines of every matching record, in file order; throws when the archive cannot
-    // be read.
+    // The lines of every matching record, in file order; throws ArchiveError when the
+    // archive cannot be read.
     virtual LineList searchLines() = 0;
 
     void FormShow() override;
