@@ -1,9 +1,11 @@
 #include "common/forms/SearchWindow.h"
 
+#include "common/AccessFailure.h"
 #include "common/FieldFilters.h"
 #include "common/FixedRecordFile.h"
 #include "common/forms/FieldRules.h"
 #include "common/forms/MessageBoxes.h"
+#include "common/forms/Pictures.h"
 #include "common/forms/ResultPanel.h"
 #include "common/forms/WaitLabel.h"
 #include "common/forms/WindowStyle.h"
@@ -14,13 +16,13 @@
 
 SearchWindow::SearchWindow(QWidget *owner) : ListWindow(owner) {}
 
-void SearchWindow::setupSearch(const FilterPanel &filterPanel, ResultPanel *results, ListKind kind,
-                               const QString &printTitle, const QString &banner,
-                               const QString &failureMessage) {
-    panel = filterPanel;
-    failure = failureMessage;
-    setupResults(results, kind, printTitle, banner, true);
+void SearchWindow::setupPanels(FilterPanel filterPanel, ResultPanel *results, ListKind kind,
+                               const QString &printTitle, const QString &pictures) {
+    panel = std::move(filterPanel);
+    setupResults(results, kind, printTitle, pictures + QStringLiteral("/imgLogo"), true);
     WindowStyle::centrePanel(this, panel.panAvvio);
+    Pictures::show(panel.imgCerca, pictures + QStringLiteral("/imgCerca"));
+    Pictures::show(panel.imgColonna, pictures + QStringLiteral("/imgColonna"));
 
     for (const auto &[edit, highlight] : panel.filters)
         FieldRules::highlight(edit, highlight);
@@ -62,7 +64,7 @@ void SearchWindow::btnCercaClick() {
         lines = searchLines();
     } catch (const ArchiveError &) {
         // The filters stay as typed and "Cerca" can be pressed again.
-        Messages::plain(this, failure);
+        Messages::plain(this, AccessFailureMessage);
         return;
     }
     resultPanel()->showLines(std::move(lines));

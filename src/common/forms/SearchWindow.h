@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 class QLabel;
@@ -15,7 +17,8 @@ class QPushButton;
 // A search window: a filter panel with free-text filters and "Cerca", then, once a search
 // has run, the result panel in its place for good. The wait label appears as the mouse
 // presses "Cerca" and stays on the filter panel after a failed search; the number of
-// filled filters goes into the hidden lblConta.
+// filled filters goes into the hidden lblConta. When the archive cannot be read, "Cerca"
+// shows AccessFailureMessage and the window stays on its filters.
 class SearchWindow : public ListWindow {
     Q_OBJECT
 public:
@@ -25,25 +28,31 @@ public:
 protected:
     explicit SearchWindow(QWidget *owner);
 
-    struct FilterPanel {
-        QWidget *panAvvio = nullptr;
-        QPushButton *btnCerca = nullptr;
-        QPushButton *btnAnnulla = nullptr;
-        QLabel *lblAttendere = nullptr;
-        QLabel *lblConta = nullptr;
-        // Each filter with its highlight, in the order of the Return chain, which wraps
-        // from the last back to the first.
-        QList<std::pair<QLineEdit *, QWidget *>> filters;
-    };
+    // A filter edit with its highlight.
+    using Filter = std::pair<QLineEdit *, QWidget *>;
 
-    // The create handler's shared work, once the derived window's design is set up.
-    // failureMessage is shown, in a plain box, when the archive cannot be read.
-    void setupSearch(const FilterPanel &filterPanel, ResultPanel *results, ListKind kind,
-                     const QString &printTitle, const QString &banner,
-                     const QString &failureMessage);
+    // The create handler's shared work, once the derived window's design is set up. Both
+    // designs name their controls alike; filters are in the order of the Return chain,
+    // which wraps from the last back to the first, and the pictures are those named
+    // pictures + "/imgLogo", "/imgCerca" and "/imgColonna".
+    template <class Design>
+    void setupSearch(Design &ui, QList<Filter> filters, ListKind kind, const QString &printTitle,
+                     const QString &pictures) {
+        setupPanels(FilterPanel{ui.panAvvio, ui.btnCerca, ui.btnAnnulla, ui.lblAttendere,
+                                ui.lblConta, ui.imgCerca, ui.imgColonna, std::move(filters)},
+                    ui.panContainer, kind, printTitle, pictures);
+    }
 
     // The filters' texts as typed, in the order of the panel.
     QStringList typedFilters() const;
+    template <std::size_t N> std::array<QString, N> typedFilters() const {
+        const QStringList typed = typedFilters();
+        Q_ASSERT(typed.size() == qsizetype(N));
+        std::array<QString, N> out;
+        for (std::size_t i = 0; i < N; ++i)
+            out[i] = typed.value(qsizetype(i));
+        return out;
+    }
 
     // The lines of every matching record, in file order; throws ArchiveError when the
     // archive cannot be read.
@@ -53,6 +62,19 @@ protected:
     void FormClose() override;
 
 private:
+    struct FilterPanel {
+        QWidget *panAvvio = nullptr;
+        QPushButton *btnCerca = nullptr;
+        QPushButton *btnAnnulla = nullptr;
+        QLabel *lblAttendere = nullptr;
+        QLabel *lblConta = nullptr;
+        QLabel *imgCerca = nullptr;
+        QLabel *imgColonna = nullptr;
+        QList<Filter> filters;
+    };
+
+    void setupPanels(FilterPanel filterPanel, ResultPanel *results, ListKind kind,
+                     const QString &printTitle, const QString &pictures);
+
     FilterPanel panel;
-    QString failure;
 };

@@ -22,9 +22,6 @@ public:
     static inline const QString CallerTag = QStringLiteral("movimenti");
     static inline const QString PrintTitle = QStringLiteral("Riepilogo movimenti in archivio");
 
-    // The filters as typed, in the order of JournalSearch::filterFields.
-    JournalSearch::Filters filters() const;
-
 protected:
     LineList searchLines() override;
     void loadRecord(int number) override;

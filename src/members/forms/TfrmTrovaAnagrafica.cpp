@@ -2,8 +2,6 @@
 #include "ui_TfrmTrovaAnagrafica.h"
 
 #include "common/TextHelpers.h"
-#include "common/forms/Pictures.h"
-#include "common/forms/ResultPanel.h"
 #include "dialogs/forms/DialogTargets.h"
 #include "members/MemberArchive.h"
 #include "members/forms/MemberTargets.h"
@@ -17,34 +15,25 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner)
 TfrmTrovaAnagrafica::~TfrmTrovaAnagrafica() = default;
 
 void TfrmTrovaAnagrafica::FormCreate() {
-    FilterPanel filterPanel;
-    filterPanel.panAvvio = ui->panAvvio;
-    filterPanel.btnCerca = ui->btnCerca;
-    filterPanel.btnAnnulla = ui->btnAnnulla;
-    filterPanel.lblAttendere = ui->lblAttendere;
-    filterPanel.lblConta = ui->lblConta;
-    filterPanel.filters = {
-        {ui->txtDipendente, ui->effCampo01}, {ui->txtCittadinanza, ui->effCampo02},
-        {ui->txtLuogo, ui->effCampo09},      {ui->txtDataNasc, ui->effCampo10},
-        {ui->txtCodFisc, ui->effCampo05},    {ui->txtPartitaIva, ui->effCampo06},
-        {ui->txtCitta, ui->effCampo07},      {ui->txtQualifiche, ui->effCampo08},
-        {ui->txtFamiliari, ui->effCampo03},  {ui->txtNote, ui->effCampo04},
-    };
-    setupSearch(filterPanel, ui->panContainer, ListKind::TrovaAnagrafica, PrintTitle,
-                QStringLiteral("trovaanagrafica/imgLogo"), MemberArchive::AccessFailureMessage);
-    Pictures::show(ui->imgCerca, QStringLiteral("trovaanagrafica/imgCerca"));
-    Pictures::show(ui->imgColonna, QStringLiteral("trovaanagrafica/imgColonna"));
-}
-
-MemberSearch::Filters TfrmTrovaAnagrafica::filters() const {
-    return {ui->txtDipendente->text(), ui->txtCittadinanza->text(), ui->txtLuogo->text(),
-            ui->txtDataNasc->text(),   ui->txtCodFisc->text(),      ui->txtPartitaIva->text(),
-            ui->txtCitta->text(),      ui->txtQualifiche->text(),   ui->txtFamiliari->text(),
-            ui->txtNote->text()};
+    // In the order of MemberSearch::filterFields.
+    setupSearch(*ui,
+                {
+                    {ui->txtDipendente, ui->effCampo01},
+                    {ui->txtCittadinanza, ui->effCampo02},
+                    {ui->txtLuogo, ui->effCampo09},
+                    {ui->txtDataNasc, ui->effCampo10},
+                    {ui->txtCodFisc, ui->effCampo05},
+                    {ui->txtPartitaIva, ui->effCampo06},
+                    {ui->txtCitta, ui->effCampo07},
+                    {ui->txtQualifiche, ui->effCampo08},
+                    {ui->txtFamiliari, ui->effCampo03},
+                    {ui->txtNote, ui->effCampo04},
+                },
+                ListKind::TrovaAnagrafica, PrintTitle, QStringLiteral("trovaanagrafica"));
 }
 
 LineList TfrmTrovaAnagrafica::searchLines() {
-    return MemberSearch::search(filters());
+    return MemberSearch::search(typedFilters<MemberSearch::FilterCount>());
 }
 
 void TfrmTrovaAnagrafica::loadRecord(int number) {

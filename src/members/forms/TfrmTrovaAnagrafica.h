@@ -21,9 +21,6 @@ public:
 
     static inline const QString PrintTitle = QStringLiteral("Riepilogo Redo in archivio");
 
-    // The filters as typed, in the order of MemberSearch::filterFields.
-    MemberSearch::Filters filters() const;
-
 protected:
     LineList searchLines() override;
     void loadRecord(int number) override;
