@@ -15,8 +15,6 @@
 #include "journal/forms/TfrmSospesiMov.h"
 #include "journal/forms/TfrmTrovaMovimenti.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,9 +22,6 @@
 #include <QTest>
 
 namespace {
-
-const QString Empty =
-    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 TSchedaMovimento movement(const QString &reason, const QString &dueDate, const QString &days,
                           bool settled = false, bool entry = true) {
@@ -117,25 +112,16 @@ private slots:
     void init();
     void cleanup();
 
-    void searchWindowOpensOnItsFilters();
+    void searchFiltersStandUnderTheirCaptions();
     void searchListsMatchesWithCount_data();
     void searchListsMatchesWithCount();
-    void missingArchiveAndFindOnEmptyList();
-    void searchFailureKeepsFilters();
     void pendingWindowListsDueUnsettled();
-    void pendingWindowWithUnreadableArchive();
 
     void equalLinesLoadTheirOwnRecord_data();
     void equalLinesLoadTheirOwnRecord();
     void callerTagDecidesTheLoad_data();
     void callerTagDecidesTheLoad();
-    void doubleClickWithoutSelectionOnlyCloses_data();
-    void doubleClickWithoutSelectionOnlyCloses();
 
-    void findNext_data();
-    void findNext();
-    void printHandsTheRowsInListOrder_data();
-    void printHandsTheRowsInListOrder();
     void movementFormButtons();
 
 private:
@@ -170,20 +156,10 @@ void TestJournalListWindows::cleanup() {
     folder.reset();
 }
 
-void TestJournalListWindows::searchWindowOpensOnItsFilters() {
+void TestJournalListWindows::searchFiltersStandUnderTheirCaptions() {
+    // What the two searches share on their filter panel is in tests/common/tst_listwindows.
     TfrmTrovaMovimenti window(frmMovimenti);
     window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral(" Trova movimenti in archivio"));
-    QCOMPARE(window.size(), QSize(862, 560));
-    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
-    QVERIFY(!child<QWidget>(&window, QStringLiteral("panContainer"))->isVisible());
-    QVERIFY(child<QLabel>(&window, QStringLiteral("lblAttendere"))->isHidden());
-    QCOMPARE(child<QLabel>(&window, QStringLiteral("lblMemory"))->text(),
-             QStringLiteral("lblMemory"));
-    QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtData")));
-
     // The filters in two columns, row by row, each under its caption.
     const QList<QPair<QString, QString>> filters = {
         {"txtData", "Data operazione (gg/mm/aaaa):"},
@@ -206,19 +182,6 @@ void TestJournalListWindows::searchWindowOpensOnItsFilters() {
         QCOMPARE(edit->x() > 300, i % 2 == 1);
         QVERIFY(edit->y() > caption->y());
     }
-    // Return walks the ten filters in their order and wraps; it never searches.
-    for (int i = 0; i < filters.size(); ++i) {
-        auto *edit = child<QLineEdit>(&window, filters[i].first);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(window.focusWidget()->objectName(), filters[(i + 1) % filters.size()].first);
-        // Exactly the focused filter is highlighted.
-        const QString highlight = QStringLiteral("eff") + filters[(i + 1) % 10].first.mid(3);
-        QVERIFY(child<QWidget>(&window, highlight)->isVisible());
-        QVERIFY(
-            child<QWidget>(&window, QStringLiteral("eff") + filters[i].first.mid(3))->isHidden());
-    }
-    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
 }
 
 void TestJournalListWindows::searchListsMatchesWithCount_data() {
@@ -264,60 +227,6 @@ void TestJournalListWindows::searchListsMatchesWithCount() {
     QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtTrova")));
 }
 
-void TestJournalListWindows::missingArchiveAndFindOnEmptyList() {
-    const QString missing = folder->file(QStringLiteral("2027.eur"));
-    frmMovimenti->setArchivePath(missing);
-    MessageSpy messages;
-    TfrmTrovaMovimenti window(frmMovimenti);
-    window.show();
-    clickButton(&window, "btnCerca");
-    QCOMPARE(child<QLabel>(&window, QStringLiteral("lblTrovate"))->text(),
-             QStringLiteral("Il presente riepilogo contiene 0 schede."));
-    QCOMPARE(QFileInfo(missing).size(), 0);
-    typeText(child<QLineEdit>(&window, QStringLiteral("txtTrova")), QStringLiteral("quota"));
-    clickButton(&window, "btnTrova");
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].kind, Messages::Kind::Plain);
-    QCOMPARE(messages.shown[0].text, Empty);
-    QCOMPARE(FindKeys::last(ListKind::TrovaMovimenti), QString());
-}
-
-void TestJournalListWindows::searchFailureKeepsFilters() {
-    const QString blocked = folder->file(QStringLiteral("2025.eur"));
-    QVERIFY(QDir().mkdir(blocked));
-    frmMovimenti->setArchivePath(blocked);
-    MessageSpy messages;
-    TfrmTrovaMovimenti window(frmMovimenti);
-    window.show();
-    auto *reason = child<QLineEdit>(&window, QStringLiteral("txtCausale"));
-    typeText(reason, QStringLiteral(" Quota "));
-    auto *wait = child<QLabel>(&window, QStringLiteral("lblAttendere"));
-    bool waitShownDuringSearch = false;
-    messages.onShown = [&](const MessageSpy::Shown &) {
-        waitShownDuringSearch = wait->isVisible();
-    };
-    clickButton(&window, "btnCerca");
-
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].kind, Messages::Kind::Plain);
-    QCOMPARE(messages.shown[0].text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
-    QVERIFY(waitShownDuringSearch);
-    QVERIFY(wait->isVisible());
-    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
-    QVERIFY(!child<QWidget>(&window, QStringLiteral("panContainer"))->isVisible());
-    QCOMPARE(reason->text(), QStringLiteral(" Quota "));
-    QVERIFY(QFileInfo(blocked).isDir());
-    // "Cerca" again tries again; "Chiudi" closes and hides the wait label.
-    clickButton(&window, "btnCerca");
-    QCOMPARE(messages.shown.size(), 2);
-    clickButton(&window, "btnAnnulla");
-    QVERIFY(!window.isVisible());
-    QVERIFY(wait->isHidden());
-}
-
 void TestJournalListWindows::pendingWindowListsDueUnsettled() {
     MessageSpy messages;
     FindKeys::last(ListKind::SospesiMov) = QStringLiteral("old key");
@@ -344,22 +253,6 @@ void TestJournalListWindows::pendingWindowListsDueUnsettled() {
     clickButton(&window, "btnChiudi");
     QVERIFY(!window.isVisible());
     QCOMPARE(list->rowCount(), 0);
-}
-
-void TestJournalListWindows::pendingWindowWithUnreadableArchive() {
-    const QString blocked = folder->file(QStringLiteral("2025.eur"));
-    QVERIFY(QDir().mkdir(blocked));
-    frmMovimenti->setArchivePath(blocked);
-    MessageSpy messages;
-    TfrmSospesiMov window(frmMovimenti);
-    window.show();
-    QVERIFY(messages.shown.isEmpty());
-    QCOMPARE(listOf(&window)->rowCount(), 0);
-    clickButton(&window, "btnTrova");
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text, Empty);
-    clickButton(&window, "btnChiudi");
-    QVERIFY(!window.isVisible());
 }
 
 void TestJournalListWindows::equalLinesLoadTheirOwnRecord_data() {
@@ -421,99 +314,6 @@ void TestJournalListWindows::callerTagDecidesTheLoad() {
         QCOMPARE(posizione(), QString());
         QCOMPARE(child<QLineEdit>(frmMovimenti, QStringLiteral("txtCausale"))->text(), QString());
     }
-}
-
-void TestJournalListWindows::doubleClickWithoutSelectionOnlyCloses_data() {
-    QTest::addColumn<bool>("search");
-    QTest::newRow("search") << true;
-    QTest::newRow("pending") << false;
-}
-
-void TestJournalListWindows::doubleClickWithoutSelectionOnlyCloses() {
-    QFETCH(bool, search);
-    const auto window = openWindow(search);
-    ListLinesView *list = listOf(window.get());
-    QVERIFY(list->rowCount() > 0);
-    QCOMPARE(list->selectedRow(), -1);
-    // Below the last row.
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       QPoint(20, list->viewport()->height() - 5));
-    QVERIFY(!window->isVisible());
-    QCOMPARE(posizione(), QString());
-    QCOMPARE(child<QLineEdit>(frmMovimenti, QStringLiteral("txtCausale"))->text(), QString());
-}
-
-void TestJournalListWindows::findNext_data() {
-    QTest::addColumn<bool>("search");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QList<int>>("found"); // the record selected after each click
-
-    // "RATA" is in no line; "QUOTA" in the two equal ones, found in turn, then the first
-    // again.
-    QTest::newRow("search") << true << int(ListKind::TrovaMovimenti) << QList<int>{1, 3, 1};
-    QTest::newRow("pending") << false << int(ListKind::SospesiMov) << QList<int>{1, 3, 1};
-}
-
-void TestJournalListWindows::findNext() {
-    QFETCH(bool, search);
-    QFETCH(int, kind);
-    QFETCH(QList<int>, found);
-
-    MessageSpy messages;
-    FindKeys::last(ListKind(kind)) = QStringLiteral("quota");
-    const auto window = openWindow(search);
-    // A fresh key for every window, even one equal to the last.
-    QCOMPARE(FindKeys::last(ListKind(kind)), QString());
-    ListLinesView *list = listOf(window.get());
-    auto *key = child<QLineEdit>(window.get(), QStringLiteral("txtTrova"));
-
-    // A key found nowhere selects only the first row, without a message.
-    typeText(key, QStringLiteral("rata"));
-    clickButton(window.get(), "btnTrova");
-    QCOMPARE(list->selectedRow(), 0);
-
-    key->clear();
-    typeText(key, QStringLiteral("QUOTA"));
-    // Return moves to "Trova" and finds nothing by itself.
-    QTest::keyClick(key, Qt::Key_Return);
-    QCOMPARE(window->focusWidget(), child<QPushButton>(window.get(), QStringLiteral("btnTrova")));
-    QCOMPARE(list->selectedRow(), 0);
-    QList<int> selected;
-    for (int click = 0; click < found.size(); ++click) {
-        clickButton(window.get(), "btnTrova");
-        selected << list->selectedRecord();
-    }
-    QCOMPARE(selected, found);
-    QCOMPARE(FindKeys::last(ListKind(kind)), QStringLiteral("quota"));
-    QVERIFY(messages.shown.isEmpty());
-}
-
-void TestJournalListWindows::printHandsTheRowsInListOrder_data() {
-    QTest::addColumn<bool>("search");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("search") << true << "Riepilogo movimenti in archivio";
-    QTest::newRow("pending") << false << "Riepilogo pagamenti in scadenza o scaduti e non saldati";
-}
-
-void TestJournalListWindows::printHandsTheRowsInListOrder() {
-    QFETCH(bool, search);
-    QFETCH(QString, title);
-    QList<ReportDocument> printed;
-    ReportPrinter::setHandler([&](const ReportDocument &document, ReportPrinter::Output output) {
-        QCOMPARE(output, ReportPrinter::Output::Print);
-        printed << document;
-    });
-    const auto window = openWindow(search);
-    clickButton(window.get(), "btnStampa");
-    QCOMPARE(printed.size(), 1);
-    QStringList texts;
-    for (const ReportPage &page : printed[0].pages)
-        texts += page.texts();
-    QCOMPARE(texts.takeFirst(), title);
-    QCOMPARE(texts.takeLast(), QStringLiteral("Stampa eseguita in data 15/03/2026"));
-    QCOMPARE(texts, listOf(window.get())->texts());
-    QCOMPARE(texts.size(), search ? 7 : 4);
-    QVERIFY(window->isVisible());
 }
 
 void TestJournalListWindows::movementFormButtons() {

@@ -1,4 +1,5 @@
-// The member search and the due and expired lists, driven through their controls.
+// The member search and the due and expired lists, driven through their controls; what they
+// do alike with the journal windows is in tests/common/tst_listwindows.cpp.
 #include "support/TestSupport.h"
 
 #include "common/CercaSuccessivo.h"
@@ -15,7 +16,6 @@
 #include "members/forms/TfrmSospesi.h"
 #include "members/forms/TfrmTrovaAnagrafica.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,9 +23,6 @@
 #include <QTest>
 
 namespace {
-
-const QString Empty =
-    QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 TSchedaSocio member(const QString &name, const QString &expiry, const QString &days,
                     const QString &card = QString()) {
@@ -104,22 +101,14 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
-    void searchWindowOpensOnItsFilters();
     void searchListsMatchesWithCount();
-    void emptyArchiveAndFindOnEmptyList();
-    void searchFailureKeepsFilters();
-    void cercaFromKeyboardShowsNoWaitLabel();
     void equalLinesLoadTheirOwnRecord();
     void callerTagChoosesTheTarget_data();
     void callerTagChoosesTheTarget();
-    void doubleClickWithoutSelectionOnlyCloses();
-    void findKeyStartsFreshAndReturnGoesToTrova();
-    void printHandsTheRowsInListOrder();
     void memberFormOpensSearchThroughTheRunner();
 
     void dueWindows_data();
     void dueWindows();
-    void dueWindowWithUnreadableArchive();
 };
 
 void TestMemberListWindows::initTestCase() {
@@ -132,29 +121,6 @@ void TestMemberListWindows::cleanupTestCase() {
 
 void TestMemberListWindows::cleanup() {
     ReportPrinter::resetHandler();
-}
-
-void TestMemberListWindows::searchWindowOpensOnItsFilters() {
-    TempProgramFolder folder;
-    TfrmTrovaAnagrafica window(nullptr);
-    window.show();
-    QCOMPARE(window.windowTitle(), QStringLiteral(" Trova Redo in archivio"));
-    QCOMPARE(window.size(), QSize(862, 560));
-    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
-    QVERIFY(!child<QWidget>(&window, QStringLiteral("panContainer"))->isVisible());
-    QVERIFY(child<QLabel>(&window, QStringLiteral("lblAttendere"))->isHidden());
-    QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtDipendente")));
-    // Return walks the ten filters in their order and wraps; it never searches.
-    const QStringList chain = {"txtDipendente", "txtCittadinanza", "txtLuogo",     "txtDataNasc",
-                               "txtCodFisc",    "txtPartitaIva",   "txtCitta",     "txtQualifiche",
-                               "txtFamiliari",  "txtNote",         "txtDipendente"};
-    for (int i = 0; i + 1 < chain.size(); ++i) {
-        auto *edit = child<QLineEdit>(&window, chain[i]);
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(window.focusWidget()->objectName(), chain[i + 1]);
-    }
-    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
 }
 
 void TestMemberListWindows::searchListsMatchesWithCount() {
@@ -181,72 +147,6 @@ void TestMemberListWindows::searchListsMatchesWithCount() {
     QCOMPARE(list->line(2).record, 4);
     QCOMPARE(list->selectedRow(), -1);
     QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtTrova")));
-}
-
-void TestMemberListWindows::emptyArchiveAndFindOnEmptyList() {
-    TempProgramFolder folder;
-    MessageSpy messages;
-    TfrmTrovaAnagrafica window(nullptr);
-    window.show();
-    clickButton(&window, "btnCerca");
-    QCOMPARE(child<QLabel>(&window, QStringLiteral("lblTrovate"))->text(),
-             QStringLiteral("Il presente riepilogo contiene 0 schede."));
-    QCOMPARE(QFileInfo(folder.file(QStringLiteral("Redo.pro"))).size(), 0);
-    typeText(child<QLineEdit>(&window, QStringLiteral("txtTrova")), QStringLiteral("rossi"));
-    clickButton(&window, "btnTrova");
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].kind, Messages::Kind::Plain);
-    QCOMPARE(messages.shown[0].text, Empty);
-    // The key of a find that did not apply is not kept.
-    QCOMPARE(FindKeys::last(ListKind::TrovaAnagrafica), QString());
-}
-
-void TestMemberListWindows::searchFailureKeepsFilters() {
-    TempProgramFolder folder;
-    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Redo.pro"))));
-    MessageSpy messages;
-    TfrmTrovaAnagrafica window(nullptr);
-    window.show();
-    auto *name = child<QLineEdit>(&window, QStringLiteral("txtDipendente"));
-    typeText(name, QStringLiteral(" Rossi "));
-    auto *wait = child<QLabel>(&window, QStringLiteral("lblAttendere"));
-    bool waitShownDuringSearch = false;
-    messages.onShown = [&](const MessageSpy::Shown &) {
-        waitShownDuringSearch = wait->isVisible();
-    };
-    clickButton(&window, "btnCerca");
-
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].kind, Messages::Kind::Plain);
-    QCOMPARE(messages.shown[0].text,
-             QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                            "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                            "installazione del programma."));
-    QVERIFY(waitShownDuringSearch);
-    QVERIFY(wait->isVisible());
-    QVERIFY(child<QWidget>(&window, QStringLiteral("panAvvio"))->isVisible());
-    QVERIFY(!child<QWidget>(&window, QStringLiteral("panContainer"))->isVisible());
-    QCOMPARE(name->text(), QStringLiteral(" Rossi "));
-    QVERIFY(QFileInfo(folder.file(QStringLiteral("Redo.pro"))).isDir());
-    // "Cerca" again tries again; closing hides the wait label.
-    clickButton(&window, "btnCerca");
-    QCOMPARE(messages.shown.size(), 2);
-    clickButton(&window, "btnAnnulla");
-    QVERIFY(!window.isVisible());
-    QVERIFY(wait->isHidden());
-}
-
-void TestMemberListWindows::cercaFromKeyboardShowsNoWaitLabel() {
-    TempProgramFolder folder;
-    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Redo.pro"))));
-    MessageSpy messages;
-    TfrmTrovaAnagrafica window(nullptr);
-    window.show();
-    auto *cerca = child<QPushButton>(&window, QStringLiteral("btnCerca"));
-    cerca->setFocus();
-    QTest::keyClick(cerca, Qt::Key_Space);
-    QCOMPARE(messages.shown.size(), 1);
-    QVERIFY(child<QLabel>(&window, QStringLiteral("lblAttendere"))->isHidden());
 }
 
 void TestMemberListWindows::equalLinesLoadTheirOwnRecord() {
@@ -317,69 +217,6 @@ void TestMemberListWindows::callerTagChoosesTheTarget() {
     QCOMPARE(targets.got[0].tag, target);
     QCOMPARE(targets.got[0].card, QStringLiteral("B-3"));
     QCOMPARE(targets.got[0].number, target == MemberTargets::Anagrafica ? 3 : 0);
-}
-
-void TestMemberListWindows::doubleClickWithoutSelectionOnlyCloses() {
-    TempProgramFolder folder;
-    writeFixture();
-    TargetSpy targets;
-    TfrmSospesi window(nullptr);
-    window.show();
-    ListLinesView *list = listOf(&window);
-    QVERIFY(list->rowCount() > 0);
-    QCOMPARE(list->selectedRow(), -1);
-    // Below the last row.
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       QPoint(20, list->viewport()->height() - 5));
-    QVERIFY(!window.isVisible());
-    QVERIFY(targets.got.isEmpty());
-}
-
-void TestMemberListWindows::findKeyStartsFreshAndReturnGoesToTrova() {
-    TempProgramFolder folder;
-    writeFixture();
-    MessageSpy messages;
-    FindKeys::last(ListKind::TrovaAnagrafica) = QStringLiteral("rossi");
-    TfrmTrovaAnagrafica window(nullptr);
-    window.show();
-    QCOMPARE(FindKeys::last(ListKind::TrovaAnagrafica), QString());
-    clickButton(&window, "btnCerca");
-    ListLinesView *list = listOf(&window);
-    // Bianchi, Neri, Rossi (2), Rossi (4), Verdi.
-    QCOMPARE(list->rowCount(), 5);
-    auto *key = child<QLineEdit>(&window, QStringLiteral("txtTrova"));
-    typeText(key, QStringLiteral("ROSSI"));
-    QTest::keyClick(key, Qt::Key_Return);
-    QCOMPARE(window.focusWidget(), child<QPushButton>(&window, QStringLiteral("btnTrova")));
-    QCOMPARE(list->selectedRow(), -1);
-    QList<int> records;
-    for (int click = 0; click < 3; ++click) {
-        clickButton(&window, "btnTrova");
-        records << list->selectedRecord();
-    }
-    QCOMPARE(records, QList<int>({2, 4, 2}));
-    QCOMPARE(FindKeys::last(ListKind::TrovaAnagrafica), QStringLiteral("rossi"));
-    QVERIFY(messages.shown.isEmpty());
-}
-
-void TestMemberListWindows::printHandsTheRowsInListOrder() {
-    TempProgramFolder folder;
-    writeFixture();
-    QList<ReportDocument> printed;
-    ReportPrinter::setHandler([&](const ReportDocument &document, ReportPrinter::Output output) {
-        QCOMPARE(output, ReportPrinter::Output::Print);
-        printed << document;
-    });
-    TfrmTrovaAnagrafica window(nullptr);
-    window.show();
-    clickButton(&window, "btnCerca");
-    clickButton(&window, "btnStampa");
-    QCOMPARE(printed.size(), 1);
-    QStringList texts = printed[0].pages[0].texts();
-    QCOMPARE(texts.takeFirst(), QStringLiteral("Riepilogo Redo in archivio"));
-    QCOMPARE(texts.takeLast(), QStringLiteral("Stampa eseguita in data 15/03/2024"));
-    QCOMPARE(texts, listOf(&window)->texts());
-    QVERIFY(window.isVisible());
 }
 
 void TestMemberListWindows::memberFormOpensSearchThroughTheRunner() {
@@ -466,21 +303,6 @@ void TestMemberListWindows::dueWindows() {
     QCOMPARE(targets.got[0].number, 4);
     QCOMPARE(targets.got[0].card, QStringLiteral("R-4"));
     QVERIFY(messages.shown.isEmpty());
-}
-
-void TestMemberListWindows::dueWindowWithUnreadableArchive() {
-    TempProgramFolder folder;
-    QVERIFY(QDir().mkdir(folder.file(QStringLiteral("Redo.pro"))));
-    MessageSpy messages;
-    TfrmScadute window(nullptr);
-    window.show();
-    QVERIFY(messages.shown.isEmpty());
-    QCOMPARE(listOf(&window)->rowCount(), 0);
-    clickButton(&window, "btnTrova");
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].text, Empty);
-    clickButton(&window, "btnChiudi");
-    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestMemberListWindows)
