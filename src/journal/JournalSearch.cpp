@@ -1,19 +1,14 @@
 #include "journal/JournalSearch.h"
 
-#include "common/ByteFilters.h"
-#include "common/FieldFilters.h"
+#include "common/FieldSearch.h"
 #include "journal/JournalArchive.h"
 #include "journal/RigaMovimento.h"
 
 namespace {
 
 const std::array<FieldSpec, JournalSearch::FilterCount> &filterSpecs() {
-    static const std::array<FieldSpec, JournalSearch::FilterCount> specs = [] {
-        std::array<FieldSpec, JournalSearch::FilterCount> out{};
-        for (int i = 0; i < JournalSearch::FilterCount; ++i)
-            out[i] = TSchedaMovimento::field(JournalSearch::filterFields()[i]);
-        return out;
-    }();
+    static const std::array<FieldSpec, JournalSearch::FilterCount> specs =
+        FieldSearch::fieldsOf<TSchedaMovimento>(JournalSearch::filterFields());
     return specs;
 }
 
@@ -31,27 +26,17 @@ const std::array<MovementField::Id, FilterCount> &filterFields() {
     return fields;
 }
 
-int filledCount(const Filters &filters) {
-    return FieldFilters::filledCount(filters);
-}
-
 bool matches(QByteArrayView record, const Filters &filters) {
-    return ByteFilters::matchesAll(
-        record, ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs())));
+    return FieldSearch::matches(record, filters, filterSpecs());
 }
 
 LineList search(const QString &archivePath, const Filters &filters) {
-    const QList<ByteFilters::Filter> filled =
-        ByteFilters::prepare(FieldFilters::filled(filters, filterSpecs()));
     LineList lines;
     lines.reserveForArchive(archivePath, TSchedaMovimento::RecordSize, 160);
-    JournalArchive::forEach(archivePath, [&](int number, const QByteArray &bytes) {
-        if (ByteFilters::matchesAll(bytes, filled)) {
-            appendRigaMovimento(lines.buffer(), bytes);
-            lines.endLine(number);
-        }
-    });
-    return lines;
+    return FieldSearch::search(
+        filters, filterSpecs(),
+        [&archivePath](const auto &visit) { JournalArchive::forEach(archivePath, visit); },
+        appendRigaMovimento, std::move(lines));
 }
 
 } // namespace JournalSearch

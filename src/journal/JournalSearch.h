@@ -21,9 +21,6 @@ using Filters = std::array<QString, FilterCount>;
 // tariff, notes.
 const std::array<MovementField::Id, FilterCount> &filterFields();
 
-// A filter holding only blanks and control characters is empty, like one left blank.
-int filledCount(const Filters &filters);
-
 // A movement is listed when every filled filter occurs in its field as typed (not
 // trimmed), the letters A-Z folded on both sides; with no filled filter every movement is
 // listed. Dates are matched as the text they are stored as.

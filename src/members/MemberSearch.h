@@ -21,10 +21,6 @@ using Filters = std::array<QString, FilterCount>;
 // qualifications, office held, notes.
 const std::array<MemberField::Id, FilterCount> &filterFields();
 
-// A filter holding only blanks and control characters is empty, like one left blank.
-bool isFilled(const QString &filter);
-int filledCount(const Filters &filters);
-
 // A record is listed when every filled filter occurs in its field as typed (not trimmed),
 // the letters A-Z folded on both sides; with no filled filter every record is listed.
 bool matches(QByteArrayView record, const Filters &filters);

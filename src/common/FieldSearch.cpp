@@ -1,0 +1,28 @@
+#include "common/FieldSearch.h"
+
+#include "common/ByteFilters.h"
+#include "common/FieldFilters.h"
+
+namespace FieldSearch {
+
+bool matches(QByteArrayView record, std::span<const QString> typed,
+             std::span<const FieldSpec> fields) {
+    return ByteFilters::matchesAll(record,
+                                   ByteFilters::prepare(FieldFilters::filled(typed, fields)));
+}
+
+LineList search(std::span<const QString> typed, std::span<const FieldSpec> fields,
+                const ArchiveWalk &walk, const LineBuilder &line, LineList reserved) {
+    // The filters are prepared once for the whole scan.
+    const QList<ByteFilters::Filter> filled =
+        ByteFilters::prepare(FieldFilters::filled(typed, fields));
+    walk([&](int number, const QByteArray &bytes) {
+        if (ByteFilters::matchesAll(bytes, filled)) {
+            line(reserved.buffer(), bytes);
+            reserved.endLine(number);
+        }
+    });
+    return reserved;
+}
+
+} // namespace FieldSearch
