@@ -1,6 +1,7 @@
 #include "common/RecordSheet.h"
 
 #include "common/FormatSettings.h"
+#include "common/TextHelpers.h"
 
 RecordSheet::RecordSheet(QSizeF paper, qreal pageMargin)
     : sheetPage{paper, {}}, margin(pageMargin) {}
@@ -35,6 +36,11 @@ ReportItem &RecordSheet::box(const QRectF &design, const QColor &border, const Q
 
 ReportItem &RecordSheet::picture(const QRectF &design, const QImage &image) {
     return sheetPage.addPicture(at(design), image);
+}
+
+CaptionValueGrid::Row CaptionValueGrid::Row::trimmed(const char16_t *caption,
+                                                     const QString &value) {
+    return Row{QString::fromUtf16(caption), trimProgram(value)};
 }
 
 void CaptionValueGrid::addTo(RecordSheet &sheet, const QList<Row> &rows) const {

@@ -52,6 +52,9 @@ struct CaptionValueGrid {
     struct Row {
         QString caption;
         QString value;
+
+        // A caption with a record field's value, trimmed as the sheets show it.
+        static Row trimmed(const char16_t *caption, const QString &value);
     };
 
     qreal firstTop = 0;

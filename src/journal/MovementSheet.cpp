@@ -1,6 +1,5 @@
 #include "journal/MovementSheet.h"
 
-#include "common/TextHelpers.h"
 #include "journal/MovementRecord.h"
 
 namespace {
@@ -32,9 +31,7 @@ CaptionValueGrid rowGrid() {
 namespace MovementSheet {
 
 QList<CaptionValueGrid::Row> rows(const TSchedaMovimento &shown) {
-    auto row = [](const char16_t *caption, const QString &value) {
-        return CaptionValueGrid::Row{QString::fromUtf16(caption), trimProgram(value)};
-    };
+    const auto row = &CaptionValueGrid::Row::trimmed;
     const bool entry = MovementFlag::value(shown.Entrata).value_or(false);
     const bool settled = MovementFlag::value(shown.Saldato).value_or(false);
     return {

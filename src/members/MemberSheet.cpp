@@ -33,9 +33,7 @@ CaptionValueGrid gridFor(MemberSheet::Design design) {
 namespace MemberSheet {
 
 QList<CaptionValueGrid::Row> rows(const TSchedaSocio &shown) {
-    auto row = [](const char16_t *caption, const QString &value) {
-        return CaptionValueGrid::Row{QString::fromUtf16(caption), trimProgram(value)};
-    };
+    const auto row = &CaptionValueGrid::Row::trimmed;
     return {
         row(u"Cognome e nome:", shown.CognomeNome),
         row(u"Tessera n.", shown.Tessera),
