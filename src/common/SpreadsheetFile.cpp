@@ -373,8 +373,10 @@ void buildRowsInto(ByteSink &out, const SpreadsheetFile::Layout &layout, int row
 }
 
 // Pieces of the file as it is written: large enough that the writes are few, small enough
-// that a few of them in memory are little beside the grid.
-constexpr qsizetype PieceSize = 4 << 20;
+// that a few of them in memory are little beside the grid. Writes of several megabytes made
+// the kernel stall now and then for 150 to 250 ms while it found room for them in the page
+// cache; a megabyte at a time never did.
+constexpr qsizetype PieceSize = 1 << 20;
 
 } // namespace
 
