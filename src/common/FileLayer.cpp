@@ -83,6 +83,16 @@ bool sync(int fd) {
     return ::fsync(fd) == 0;
 }
 
+void startWriteback(int fd, qint64 offset, qint64 size) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    ::sync_file_range(fd, off_t(offset), off_t(size), SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(fd);
+    Q_UNUSED(offset);
+    Q_UNUSED(size);
+#endif
+}
+
 bool syncFolder(const QString &folder) {
     if (stepFails())
         return false;

@@ -14,6 +14,9 @@ namespace FileLayer {
 bool writeAt(int fd, qint64 offset, const char *data, qint64 size);
 // Flushes the file's data and size to the disk.
 bool sync(int fd);
+// Starts the disk write of bytes already written, without waiting for it, so that a later
+// sync of a large file finds most of it on the disk. Only a hint: sync is what guarantees.
+void startWriteback(int fd, qint64 offset, qint64 size);
 // Flushes a folder's entries (a file created, renamed or removed in it) to the disk.
 bool syncFolder(const QString &folder);
 // Puts from in the place of to in one step: to is the old file or the new one, never a mix.

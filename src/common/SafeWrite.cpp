@@ -8,10 +8,16 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -95,12 +101,160 @@ bool sizeIs(int fd, qint64 size) {
     return ::fstat(fd, &written) == 0 && qint64(written.st_size) == size;
 }
 
+// Writes the pieces of a file on a thread of its own, in order, while the next piece is
+// made, and starts each on its way to the disk. At most Buffers buffers exist, so the memory
+// stays a few pieces whatever the file's size. After a failed write nothing more is written.
+class PieceWriter {
+public:
+    explicit PieceWriter(int fd) : fd(fd) {
+        // Without a thread of its own, each piece is written as it is handed over.
+        try {
+            thread = std::thread([this] { run(); });
+        } catch (const std::system_error &) {
+        }
+    }
+    ~PieceWriter() { stop(); }
+    PieceWriter(const PieceWriter &) = delete;
+    PieceWriter &operator=(const PieceWriter &) = delete;
+
+    bool put(QByteArray &buffer, qsizetype length) {
+        if (!thread.joinable()) {
+            write(buffer, length, size);
+            size += length;
+            return !failed;
+        }
+        const qsizetype room = buffer.size();
+        std::unique_lock lock(mutex);
+        queue.push_back({std::move(buffer), length, size});
+        size += length;
+        changed.notify_all();
+        changed.wait(lock, [this] { return !spare.empty() || made < Buffers || failed; });
+        if (!spare.empty()) {
+            buffer = std::move(spare.back());
+            spare.pop_back();
+        }
+        const bool ok = !failed;
+        lock.unlock();
+        // A new buffer while fewer than Buffers exist, or to go on with after a failure.
+        if (buffer.size() < room) {
+            buffer = QByteArray(room, Qt::Uninitialized);
+            ++made;
+        }
+        return ok;
+    }
+
+    // Waits for every piece; false, with the reason, when one could not be written.
+    bool finish(qint64 *total, QString *reason) {
+        stop();
+        *total = size;
+        if (failed)
+            *reason = failure;
+        return !failed;
+    }
+
+private:
+    static constexpr int Buffers = 3;
+    struct Piece {
+        QByteArray bytes;
+        qsizetype length;
+        qint64 offset;
+    };
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return !queue.empty() || stopping; });
+            if (queue.empty())
+                return;
+            Piece piece = std::move(queue.front());
+            queue.pop_front();
+            lock.unlock();
+            write(piece.bytes, piece.length, piece.offset);
+            lock.lock();
+            spare.push_back(std::move(piece.bytes));
+            changed.notify_all();
+        }
+    }
+
+    // Writes one piece unless one before it failed; the failure is kept with its reason.
+    void write(const QByteArray &bytes, qsizetype length, qint64 offset) {
+        {
+            const std::lock_guard lock(mutex);
+            if (failed)
+                return;
+        }
+        if (FileLayer::writeAt(fd, offset, bytes.constData(), length)) {
+            FileLayer::startWriteback(fd, offset, length);
+            return;
+        }
+        const QString why = systemError();
+        const std::lock_guard lock(mutex);
+        failed = true;
+        failure = why;
+    }
+
+    void stop() {
+        if (!thread.joinable())
+            return;
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    const int fd;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Piece> queue;
+    std::vector<QByteArray> spare;
+    // Buffers made by put: the producer's first one is its own.
+    int made = 1;
+    qint64 size = 0;
+    bool failed = false;
+    bool stopping = false;
+    QString failure;
+    std::thread thread;
+};
+
+// Replacing a large file frees its blocks inside the rename, which takes tens of
+// milliseconds on some disks. Holding the old file open moves that to the moment it is
+// closed, which a thread of its own does once the new file is in place.
+constexpr qint64 LargeFile = 1 << 20;
+
+int holdIfLarge(const QString &path) {
+    struct stat old {};
+    if (::lstat(QFile::encodeName(path).constData(), &old) != 0 || !S_ISREG(old.st_mode) ||
+        old.st_size < LargeFile)
+        return -1;
+    return ::open(QFile::encodeName(path).constData(),
+                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+void releaseLater(int fd) {
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error &) {
+        ::close(fd);
+    }
+}
+
 // The last step: the synced temporary file takes the target's place. The folder is synced
 // afterwards so that the new name outlives a power cut; the new file is already in place
 // then, so a failure there is no failure of the write.
 bool putInPlace(const QString &temporary, const QString &path) {
-    if (!FileLayer::rename(temporary, path))
+    const int old = holdIfLarge(path);
+    if (!FileLayer::rename(temporary, path)) {
+        const int saved = errno;
+        if (old >= 0)
+            ::close(old);
+        errno = saved;
         return false;
+    }
+    releaseLater(old);
     FileLayer::syncFolder(QFileInfo(path).absolutePath());
     return true;
 }
@@ -163,19 +317,37 @@ bool writeFile(const QString &path, const std::function<bool(const PutPiece &put
     const int fd = createTemporary(path, &temporary);
     if (fd < 0)
         return fail(systemError());
-    qint64 size = 0;
-    bool piecesWritten = true;
-    QString reason;
-    const PutPiece put = [&](QByteArrayView piece) {
-        if (piecesWritten && !FileLayer::writeAt(fd, size, piece.data(), piece.size())) {
-            piecesWritten = false;
-            reason = systemError();
+    // Closes the file and removes it unless it was put in place, also when produce throws.
+    struct Temporary {
+        int fd;
+        const QString &name;
+        bool open = true;
+        bool placed = false;
+        bool close() {
+            open = false;
+            return ::close(fd) == 0;
         }
-        size += piece.size();
-        return piecesWritten;
-    };
+        ~Temporary() {
+            if (open)
+                ::close(fd);
+            if (!placed)
+                QFile::remove(name);
+        }
+    } file{fd, temporary};
+
+    QString reason;
+    bool produced = false;
+    bool piecesWritten = false;
+    qint64 size = 0;
+    {
+        PieceWriter writer(fd);
+        const PutPiece put = [&writer](QByteArray &buffer, qsizetype length) {
+            return writer.put(buffer, length);
+        };
+        produced = produce(put);
+        piecesWritten = writer.finish(&size, &reason);
+    }
     // As for whole content: each step only once the ones before succeeded.
-    const bool produced = produce(put);
     bool written = produced && piecesWritten;
     if (written && !(sizeIs(fd, size) && FileLayer::sync(fd))) {
         written = false;
@@ -183,7 +355,7 @@ bool writeFile(const QString &path, const std::function<bool(const PutPiece &put
     }
     if (!produced && piecesWritten)
         reason = QStringLiteral("content not complete");
-    if (::close(fd) != 0 && written) {
+    if (!file.close() && written) {
         written = false;
         reason = systemError();
     }
@@ -191,10 +363,9 @@ bool writeFile(const QString &path, const std::function<bool(const PutPiece &put
         written = false;
         reason = systemError();
     }
-    if (!written) {
-        QFile::remove(temporary);
+    if (!written)
         return fail(reason);
-    }
+    file.placed = true;
     return true;
 }
 

@@ -17,10 +17,13 @@ namespace SafeWrite {
 bool writeFile(const QString &path, const QByteArray &data, QString *error = nullptr);
 
 // The same for content made piece by piece, so that a large file is never whole in memory:
-// produce hands each piece in turn to put, which returns false once a piece could not be
-// written; produce returns false to give up. The file is replaced only when produce
+// produce fills a buffer and hands it to put with the length of its piece. A thread of the
+// writer's own writes the piece and starts it on its way to the disk while produce goes
+// on, so that little is left to wait for in the final sync; put gives back in the buffer's
+// place one of the same size that is free to fill. put returns false once a piece could
+// not be written; produce returns false to give up. The file is replaced only when produce
 // returned true and every piece was written.
-using PutPiece = std::function<bool(QByteArrayView piece)>;
+using PutPiece = std::function<bool(QByteArray &buffer, qsizetype length)>;
 bool writeFile(const QString &path, const std::function<bool(const PutPiece &put)> &produce,
                QString *error = nullptr);
 

@@ -2,10 +2,16 @@
 
 #include "common/Cp1252.h"
 #include "common/SafeWrite.h"
+#include "common/TextHelpers.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,27 +37,50 @@ const HighBytes &highBytes() {
     return table;
 }
 
-// The file as it is put together: appending is a copy into room made in large steps, as the
-// file is a hundred bytes or so for every cell of every row.
+// The bytes that cannot stand as they are in a cell: the markup characters and the codes
+// below 32.
+struct Specials {
+    std::array<bool, 256> byte{};
+    constexpr Specials() {
+        for (int c = 0; c < 32; ++c)
+            byte[c] = true;
+        for (const unsigned char c : {'&', '<', '>', '"'})
+            byte[c] = true;
+    }
+};
+constexpr Specials Special;
+
+// The most bytes that one code unit of a text, or one byte of Windows-1252, takes in the
+// file: "&quot;", or a numeric reference up to "&#65535;" (a pair of surrogates takes at
+// most "&#1114111;" for its two units).
+constexpr qsizetype MostPerUnit = 8;
+
+// The file as it is put together: room is made in large steps and filled through a
+// pointer, as the file is a hundred bytes or so for every cell of every row.
 class ByteSink {
 public:
-    ByteSink() = default;
+    ByteSink() : buffer(256, Qt::Uninitialized) { base = buffer.data(); }
     // A sink that hands its bytes on in pieces of about chunk bytes instead of keeping them.
-    ByteSink(const SafeWrite::PutPiece &put, qsizetype chunk) : put(&put), chunk(chunk) {
-        buffer.resize(chunk);
+    ByteSink(const SafeWrite::PutPiece &put, qsizetype chunk)
+        : put(&put), buffer(chunk, Qt::Uninitialized) {
+        base = buffer.data();
     }
 
     // Room for the whole content; a sink that hands its bytes on needs none.
     void reserve(qsizetype bytes) {
         if (!put && bytes > buffer.size())
-            buffer.resize(bytes);
+            grow(bytes);
     }
+    // Where the next bytes go, with room for count of them; done() says where they ended.
+    char *room(qsizetype count) {
+        if (buffer.size() - length < count)
+            makeRoom(count);
+        return base + length;
+    }
+    void done(const char *end) { length = end - base; }
+
     template <qsizetype N> ByteSink &operator+=(const char (&literal)[N]) {
         append(literal, N - 1);
-        return *this;
-    }
-    ByteSink &operator+=(char c) {
-        append(&c, 1);
         return *this;
     }
     ByteSink &operator+=(QByteArrayView bytes) {
@@ -59,13 +88,11 @@ public:
         return *this;
     }
     void append(const char *bytes, qsizetype count) {
-        if (put && length + count > chunk)
-            handOn();
-        if (length + count > buffer.size())
-            buffer.resize(std::max(length + count, buffer.size() + buffer.size() / 2));
-        std::memcpy(buffer.data() + length, bytes, size_t(count));
-        length += count;
+        char *to = room(count);
+        std::memcpy(to, bytes, size_t(count));
+        done(to + count);
     }
+
     QByteArray take() {
         buffer.truncate(length);
         length = 0;
@@ -78,104 +105,111 @@ public:
     }
 
 private:
+    void grow(qsizetype size) {
+        buffer.resize(size);
+        base = buffer.data();
+    }
+    void makeRoom(qsizetype count) {
+        if (put)
+            handOn();
+        if (buffer.size() - length < count)
+            grow(std::max(length + count, buffer.size() + buffer.size() / 2));
+    }
     void handOn() {
         if (length > 0 && written)
-            written = (*put)(QByteArrayView(buffer.constData(), length));
+            written = (*put)(buffer, length);
+        base = buffer.data();
         length = 0;
     }
 
     const SafeWrite::PutPiece *put = nullptr;
-    qsizetype chunk = 0;
     bool written = true;
     QByteArray buffer;
+    char *base = nullptr;
     qsizetype length = 0;
 };
 
-void appendReference(ByteSink &out, char32_t codePoint) {
-    out += "&#";
-    out += QByteArray::number(static_cast<uint>(codePoint));
-    out += ';';
+template <size_t N> char *copy(char *to, const char (&literal)[N]) {
+    std::memcpy(to, literal, N - 1);
+    return to + N - 1;
 }
 
-void appendEscaped(ByteSink &out, QStringView text) {
+char *copy(char *to, const char *from, qsizetype count) {
+    std::memcpy(to, from, size_t(count));
+    return to + count;
+}
+
+char *putReference(char *to, char32_t codePoint) {
+    char digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char('0' + codePoint % 10);
+        codePoint /= 10;
+    } while (codePoint > 0);
+    *to++ = '&';
+    *to++ = '#';
+    while (count > 0)
+        *to++ = digits[--count];
+    *to++ = ';';
+    return to;
+}
+
+// A byte that cannot stand as it is: its entity or its numeric reference.
+char *putSpecial(char *to, unsigned char c) {
+    switch (c) {
+    case '&':
+        return copy(to, "&amp;");
+    case '<':
+        return copy(to, "&lt;");
+    case '>':
+        return copy(to, "&gt;");
+    case '"':
+        return copy(to, "&quot;");
+    default:
+        return putReference(to, c);
+    }
+}
+
+// Text made safe inside a cell; room for MostPerUnit bytes per code unit must be there.
+char *putEscaped(char *to, QStringView text) {
     const HighBytes &high = highBytes();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        switch (c) {
-        case u'&':
-            out += "&amp;";
-            continue;
-        case u'<':
-            out += "&lt;";
-            continue;
-        case u'>':
-            out += "&gt;";
-            continue;
-        case u'"':
-            out += "&quot;";
-            continue;
-        default:
-            break;
-        }
-        if (c < 32) {
-            appendReference(out, c);
+        if (c < 0x80 ? Special.byte[c] : false) {
+            to = putSpecial(to, static_cast<unsigned char>(c));
         } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += static_cast<char>(c);
+            *to++ = static_cast<char>(c);
         } else if (const unsigned char b = high.byteOf(c)) {
-            out += static_cast<char>(b);
+            *to++ = static_cast<char>(b);
         } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
                    QChar::isLowSurrogate(text[i + 1].unicode())) {
-            appendReference(out, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            to = putReference(to, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
             ++i;
         } else {
-            appendReference(out, c);
+            to = putReference(to, c);
         }
     }
-}
-
-// Leading and trailing characters of code 32 or less removed, as the program trims.
-QStringView trimmed(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.sliced(begin, end - begin);
+    return to;
 }
 
 // Bytes that are already Windows-1252 reach the file as they are, but for the markup
-// characters and the control codes, as appendEscaped writes the same text.
-void appendEscapedBytes(ByteSink &out, QByteArrayView bytes) {
-    qsizetype plain = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        const char *entity = nullptr;
-        switch (c) {
-        case '&':
-            entity = "&amp;";
-            break;
-        case '<':
-            entity = "&lt;";
-            break;
-        case '>':
-            entity = "&gt;";
-            break;
-        case '"':
-            entity = "&quot;";
-            break;
-        default:
-            if (c >= 32)
-                continue;
-        }
-        out += bytes.sliced(plain, i - plain);
-        if (entity)
-            out += QByteArrayView(entity);
-        else
-            appendReference(out, c);
-        plain = i + 1;
+// characters and the control codes, as putEscaped writes the same text. Most cells hold
+// none of them and are copied whole.
+char *putEscaped(char *to, QByteArrayView bytes) {
+    const char *plain = bytes.data();
+    const char *const end = plain + bytes.size();
+    for (const char *c = plain; c < end; ++c) {
+        if (!Special.byte[static_cast<unsigned char>(*c)])
+            continue;
+        to = copy(to, plain, c - plain);
+        to = putSpecial(to, static_cast<unsigned char>(*c));
+        plain = c + 1;
     }
-    out += bytes.sliced(plain);
+    return copy(to, plain, end - plain);
+}
+
+void appendEscaped(ByteSink &out, QStringView text) {
+    out.done(putEscaped(out.room(text.size() * MostPerUnit), text));
 }
 
 QByteArrayView trimmedBytes(QByteArrayView bytes) {
@@ -222,49 +256,36 @@ template <typename Text> bool isAmount(Text text) {
 const char TextCell[] = "<td style=\"text-align: left; mso-number-format:'\\@';\" "
                         "sdnum=\"1040;0;@\">";
 const char PlainCell[] = "<td style=\"text-align: left;\">";
+const char CellEnd[] = "</td>";
+constexpr qsizetype CellFrame = sizeof TextCell - 1 + sizeof CellEnd - 1;
 
-// An empty cell stays plain: LibreOffice carries an empty cell's text format over to the
-// next cell, which would turn an amount beside it into text.
-QByteArrayView cellStart(const SpreadsheetFile::Column &column, const SpreadsheetFile::Cell &cell) {
-    const bool empty = cell.isBytes ? cell.bytes.isEmpty() : cell.text.isEmpty();
-    const bool amount =
-        column.amount && (cell.isBytes ? isAmount(cell.bytes) : isAmount(cell.text));
-    return empty || amount ? QByteArrayView(PlainCell) : QByteArrayView(TextCell);
+// One data cell, its text trimmed and escaped. An empty cell stays plain: LibreOffice
+// carries an empty cell's text format over to the next cell, which would turn an amount
+// beside it into text.
+inline void appendCell(ByteSink &out, const SpreadsheetFile::Column &column,
+                       const SpreadsheetFile::Cell &given) {
+    if (given.isBytes) {
+        const QByteArrayView bytes = trimmedBytes(given.bytes);
+        char *to = out.room(CellFrame + bytes.size() * MostPerUnit);
+        if (bytes.isEmpty() || (column.amount && isAmount(bytes)))
+            to = copy(to, PlainCell);
+        else
+            to = copy(to, TextCell);
+        to = given.escapeFree ? copy(to, bytes.data(), bytes.size()) : putEscaped(to, bytes);
+        out.done(copy(to, CellEnd));
+    } else {
+        const QStringView text = trimProgramView(given.text);
+        char *to = out.room(CellFrame + text.size() * MostPerUnit);
+        if (text.isEmpty() || (column.amount && isAmount(text)))
+            to = copy(to, PlainCell);
+        else
+            to = copy(to, TextCell);
+        to = putEscaped(to, text);
+        out.done(copy(to, CellEnd));
+    }
 }
 
-// The cell's text, or its bytes, without the codes of 32 and below at both ends.
-SpreadsheetFile::Cell trimmedCell(const SpreadsheetFile::Cell &cell) {
-    return cell.isBytes ? SpreadsheetFile::Cell::fromBytes(trimmedBytes(cell.bytes))
-                        : SpreadsheetFile::Cell(trimmed(cell.text));
-}
-
-// The trimmed cell, escaped.
-void appendCell(ByteSink &out, const SpreadsheetFile::Cell &cell) {
-    if (cell.isBytes)
-        appendEscapedBytes(out, cell.bytes);
-    else
-        appendEscaped(out, cell.text);
-}
-
-} // namespace
-
-namespace SpreadsheetFile {
-
-QByteArray escaped(QStringView text) {
-    ByteSink out;
-    out.reserve(text.size());
-    appendEscaped(out, text);
-    return out.take();
-}
-
-namespace {
-
-void buildInto(ByteSink &out, const Layout &layout, int rowCount, const CellText &cell) {
-    // Room for cells of 128 bytes, tag included, so that the file is never moved as it
-    // grows (a move holds the old and the new copy at once); pages of the room that are
-    // never written cost no memory.
-    out.reserve(1024 + qsizetype(rowCount + 1) * (9 + layout.columns.size() * 128));
-
+void appendHead(ByteSink &out, const SpreadsheetFile::Layout &layout) {
     out += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
            "xmlns=\"http://www.w3.org/TR/REC-html40\">";
@@ -298,32 +319,100 @@ void buildInto(ByteSink &out, const Layout &layout, int rowCount, const CellText
     out += "<table x:str>";
 
     out += "<tr>";
-    for (const Column &column : layout.columns) {
+    for (const SpreadsheetFile::Column &column : layout.columns) {
         out += "<td style=\"text-align: left; font-weight: bold;\" width=";
         out += QByteArray::number(column.width);
-        out += '>';
+        out += ">";
         appendEscaped(out, column.heading);
         out += "</td>";
     }
     out += "</tr>";
+}
 
-    for (int row = 0; row < rowCount; ++row) {
-        out += "<tr>";
-        for (const Column &column : layout.columns) {
-            const Cell text = trimmedCell(cell(row, column.gridColumn));
-            out += cellStart(column, text);
-            appendCell(out, text);
-            out += "</td>";
-        }
-        out += "</tr>";
-    }
-
+void appendTail(ByteSink &out) {
     out += "</table>";
     out += "</body>";
     out += "</html>";
 }
 
+// Room for cells of 128 bytes, tag included, so that a file kept whole is never moved as it
+// grows (a move holds the old and the new copy at once); pages of the room that are never
+// written cost no memory.
+qsizetype roomFor(const SpreadsheetFile::Layout &layout, int rowCount) {
+    return 1024 + qsizetype(rowCount + 1) * (9 + layout.columns.size() * 128);
+}
+
+// The whole file, each cell taken as it is written.
+void buildInto(ByteSink &out, const SpreadsheetFile::Layout &layout, int rowCount,
+               const SpreadsheetFile::CellText &cell) {
+    out.reserve(roomFor(layout, rowCount));
+    appendHead(out, layout);
+    for (int row = 0; row < rowCount; ++row) {
+        out += "<tr>";
+        for (const SpreadsheetFile::Column &column : layout.columns)
+            appendCell(out, column, cell(row, column.gridColumn));
+        out += "</tr>";
+    }
+    appendTail(out);
+}
+
+// The whole file, the cells taken a row at a time.
+void buildRowsInto(ByteSink &out, const SpreadsheetFile::Layout &layout, int rowCount,
+                   const SpreadsheetFile::RowText &rowText) {
+    out.reserve(roomFor(layout, rowCount));
+    appendHead(out, layout);
+    std::vector<SpreadsheetFile::Cell> cells(size_t(layout.columns.size()));
+    for (int row = 0; row < rowCount; ++row) {
+        rowText(row, cells.data());
+        out += "<tr>";
+        for (qsizetype i = 0; i < layout.columns.size(); ++i)
+            appendCell(out, layout.columns[i], cells[size_t(i)]);
+        out += "</tr>";
+    }
+    appendTail(out);
+}
+
+// Pieces of the file as it is written: large enough that the writes are few, small enough
+// that a few of them in memory are little beside the grid. Writes of several megabytes made
+// the kernel stall now and then for 150 to 250 ms while it found room for them in the page
+// cache; a megabyte at a time never did.
+constexpr qsizetype PieceSize = 1 << 20;
+
 } // namespace
+
+namespace SpreadsheetFile {
+
+QByteArray escaped(QStringView text) {
+    ByteSink out;
+    appendEscaped(out, text);
+    return out.take();
+}
+
+bool needsEscaping(QByteArrayView cp1252) {
+    const char *at = cp1252.data();
+    const char *const end = at + cp1252.size();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: below 32 (unsigned), or one of the four markup characters.
+    const __m128i controls = _mm_set1_epi8(31);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i greater = _mm_set1_epi8('>');
+    for (; end - at >= 16; at += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(x, controls), x), _mm_cmpeq_epi8(x, quote)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, ampersand), _mm_cmpeq_epi8(x, less)),
+                         _mm_cmpeq_epi8(x, greater)));
+        if (_mm_movemask_epi8(found) != 0)
+            return true;
+    }
+#endif
+    bool found = false;
+    for (; at < end; ++at)
+        found |= Special.byte[static_cast<unsigned char>(*at)];
+    return found;
+}
 
 QByteArray build(const Layout &layout, int rowCount, const CellText &cell) {
     ByteSink out;
@@ -338,8 +427,20 @@ bool write(const QString &path, const Layout &layout, int rowCount, const CellTe
     return SafeWrite::writeFile(
         path,
         [&](const SafeWrite::PutPiece &put) {
-            ByteSink out(put, 4 << 20);
+            ByteSink out(put, PieceSize);
             buildInto(out, layout, rowCount, cell);
+            return out.finish();
+        },
+        error);
+}
+
+bool writeRows(const QString &path, const Layout &layout, int rowCount, const RowText &rowText,
+               QString *error) {
+    return SafeWrite::writeFile(
+        path,
+        [&](const SafeWrite::PutPiece &put) {
+            ByteSink out(put, PieceSize);
+            buildRowsInto(out, layout, rowCount, rowText);
             return out.finish();
         },
         error);

@@ -32,24 +32,33 @@ struct Layout {
 
 // What a grid cell holds: a text, or the Windows-1252 bytes of one, which go into the file
 // without being turned into text and back. Either must stay valid until the next call.
+// Bytes known to hold nothing that escaping changes (see needsEscaping) are copied whole.
 struct Cell {
     Cell(QStringView text = {}) : text(text) {}
-    static Cell fromBytes(QByteArrayView cp1252) {
+    static Cell fromBytes(QByteArrayView cp1252, bool escapeFree = false) {
         Cell cell;
         cell.bytes = cp1252;
         cell.isBytes = true;
+        cell.escapeFree = escapeFree;
         return cell;
     }
     QStringView text;
     QByteArrayView bytes;
     bool isBytes = false;
+    bool escapeFree = false;
 };
 using CellText = std::function<Cell(int row, int gridColumn)>;
+// The cells of a whole row at once, as a grid gives them: cells[i] for the layout's column
+// i. They must stay valid until the next call.
+using RowText = std::function<void(int row, Cell *cells)>;
 
 // Text made safe inside an HTML cell: "&", "<", ">" and double quotes become entities, and
 // a character below code 32 or one that Windows-1252 lacks becomes a numeric reference, so
 // every text reads back as it was and the file stays on one line.
 QByteArray escaped(QStringView text);
+// True when any of the Windows-1252 bytes is one that escaping changes: a markup character
+// or a code below 32. Checks a whole row of cells at once far faster than cell by cell.
+bool needsEscaping(QByteArrayView cp1252);
 
 // The whole file: the head, the heading row, then rows 0 to rowCount - 1, each cell being
 // the trimmed and escaped text of its grid cell, marked as text unless it is an amount or
@@ -60,5 +69,8 @@ QByteArray build(const Layout &layout, int rowCount, const CellText &cell);
 // was and the reason is in *error when given.
 bool write(const QString &path, const Layout &layout, int rowCount, const CellText &cell,
            QString *error = nullptr);
+// The same with the cells given a row at a time.
+bool writeRows(const QString &path, const Layout &layout, int rowCount, const RowText &rowText,
+               QString *error = nullptr);
 
 } // namespace SpreadsheetFile

@@ -8,7 +8,9 @@
 
 void TextGridModel::RowCells::grow(qsizetype needed) {
     // The buffer grows in large steps and is cut to its length once the fill ends.
-    bytes.resize(std::max(needed, 2 * bytes.size() + 4096));
+    bytes.resize(std::max(needed, 2 * capacity + 4096));
+    base = bytes.data();
+    capacity = bytes.size();
 }
 
 TextGridModel::TextGridModel(QList<Column> columns, int designRows, QObject *parent)
@@ -35,18 +37,19 @@ bool TextGridModel::fillFromArchive(const Archive &archive, const RecordCells &c
         count = archive.count();
         if (count == 0)
             return true;
-        ends.reserve(qsizetype(count) * cells);
-        // Room for short cells; untouched room costs no memory.
-        bytes.resize(qsizetype(count) * cells * 8);
+        ends.resize(qsizetype(count) * cells);
+        // Room for cells of 16 bytes; untouched room costs no memory.
+        bytes.resize(qsizetype(count) * cells * 16);
         archive.forEach([&](int number, const QByteArray &record) {
             // A record added since the count was taken has no row.
             if (number > count)
                 return;
-            RowCells row(bytes, length, ends, cells);
+            RowCells row(bytes, length, ends.data() + qsizetype(rows) * cells, cells);
             cellsOf(record, row);
             // Cells not given stay empty.
             while (row.room > 0)
                 row.add({});
+            length = row.length;
             ++rows;
         });
     } catch (const std::exception &) {
@@ -58,6 +61,7 @@ bool TextGridModel::fillFromArchive(const Archive &archive, const RecordCells &c
             setRows(count, rows, std::move(bytes), std::move(ends));
         return false;
     }
+    ends.resize(qsizetype(rows) * cells);
     bytes.truncate(length);
     bytes.squeeze();
     setRows(count, rows, std::move(bytes), std::move(ends));
@@ -72,27 +76,58 @@ QByteArrayView TextGridModel::filled(int row, int column) const {
     return QByteArrayView(cellBytes).sliced(begin, cellEnds[cell] - begin);
 }
 
-TextGridModel::Cell TextGridModel::cell(int row, int column, QByteArray &scratch) const {
+void TextGridModel::exportRow(int row, const QList<int> &columns, SpreadsheetFile::Cell *cells,
+                              QByteArray &scratch) const {
+    const qsizetype perRow = gridColumns.size() - 1;
+    const bool inGrid = row >= 0 && row < rowTotal;
+    const bool isFilled = inGrid && row < filledRows;
+    const quint32 *ends = isFilled ? cellEnds.constData() + qsizetype(row) * perRow : nullptr;
+    // The row's cells lie one after the other: one look at all of them tells whether any
+    // needs escaping.
+    bool escapeFree = false;
+    if (isFilled && perRow > 0) {
+        const quint32 begin = row == 0 ? 0 : ends[-1];
+        escapeFree = !SpreadsheetFile::needsEscaping(
+            QByteArrayView(cellBytes.constData() + begin, ends[perRow - 1] - begin));
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const int column = columns[i];
+        SpreadsheetFile::Cell &cell = cells[i];
+        cell = {};
+        if (!inGrid || column < 0 || column > perRow)
+            continue;
+        if (!typed.isEmpty()) {
+            const auto found = typed.constFind(key(row, column));
+            if (found != typed.constEnd()) {
+                cell = SpreadsheetFile::Cell(*found);
+                continue;
+            }
+        }
+        if (!isFilled)
+            continue;
+        if (column == 0) {
+            scratch = QByteArray::number(row + 1);
+            cell = SpreadsheetFile::Cell::fromBytes(scratch, true);
+            continue;
+        }
+        const qsizetype at = column - 1;
+        const quint32 begin = row == 0 && at == 0 ? 0 : ends[at - 1];
+        cell = SpreadsheetFile::Cell::fromBytes(
+            QByteArrayView(cellBytes.constData() + begin, ends[at] - begin), escapeFree);
+    }
+}
+
+QString TextGridModel::text(int row, int column) const {
     if (row < 0 || row >= rowTotal || column < 0 || column >= gridColumns.size())
         return {};
     if (!typed.isEmpty()) {
         const auto found = typed.constFind(key(row, column));
         if (found != typed.constEnd())
-            return {&*found, {}};
+            return *found;
     }
-    if (column == 0) {
-        if (row >= filledRows)
-            return {};
-        scratch = QByteArray::number(row + 1);
-        return {nullptr, scratch};
-    }
-    return {nullptr, filled(row, column)};
-}
-
-QString TextGridModel::text(int row, int column) const {
-    QByteArray scratch;
-    const Cell found = cell(row, column, scratch);
-    return found.typed ? *found.typed : Cp1252::decode(found.bytes);
+    if (column == 0)
+        return row < filledRows ? QString::number(row + 1) : QString();
+    return Cp1252::decode(filled(row, column));
 }
 
 int TextGridModel::rowCount(const QModelIndex &parent) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SpreadsheetFile.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QByteArrayView>
@@ -47,22 +49,25 @@ public:
         void add(QByteArrayView cp1252) {
             if (room <= 0)
                 return;
-            if (length + cp1252.size() > bytes.size())
+            if (length + cp1252.size() > capacity)
                 grow(length + cp1252.size());
-            std::memcpy(bytes.data() + length, cp1252.data(), size_t(cp1252.size()));
+            std::memcpy(base + length, cp1252.data(), size_t(cp1252.size()));
             length += cp1252.size();
-            ends.append(quint32(length));
+            *end++ = quint32(length);
             --room;
         }
 
     private:
         friend class TextGridModel;
         void grow(qsizetype needed);
-        RowCells(QByteArray &bytes, qsizetype &length, QList<quint32> &ends, int cells)
-            : bytes(bytes), length(length), ends(ends), room(cells) {}
+        RowCells(QByteArray &bytes, qsizetype length, quint32 *end, int cells)
+            : bytes(bytes), base(bytes.data()), capacity(bytes.size()), length(length), end(end),
+              room(cells) {}
         QByteArray &bytes;
-        qsizetype &length;
-        QList<quint32> &ends;
+        char *base;
+        qsizetype capacity;
+        qsizetype length;
+        quint32 *end;
         int room;
     };
     using RecordCells = std::function<void(QByteArrayView record, RowCells &cells)>;
@@ -76,14 +81,12 @@ public:
     // The text a cell holds, typing included.
     QString text(int row, int column) const;
 
-    // A cell as the export reads it: the text typed into it, when it was typed into; else
-    // the Windows-1252 bytes it was filled with (the record number of column 0 included).
-    // Valid until the grid next changes; scratch holds the bytes that the grid does not.
-    struct Cell {
-        const QString *typed = nullptr;
-        QByteArrayView bytes;
-    };
-    Cell cell(int row, int column, QByteArray &scratch) const;
+    // The cells of a row as the export reads them, cells[i] for the grid column columns[i]:
+    // the text typed into a cell, when it was typed into; else the Windows-1252 bytes it was
+    // filled with (the record number of column 0 included). Valid until the grid next
+    // changes; scratch holds the bytes that the grid does not.
+    void exportRow(int row, const QList<int> &columns, SpreadsheetFile::Cell *cells,
+                   QByteArray &scratch) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -62,14 +62,18 @@ std::array<Part, 3> partOrder(const QString &pattern) {
 
 } // namespace
 
-QString trimProgram(QStringView text) {
+QStringView trimProgramView(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin].unicode() <= 32)
         ++begin;
     while (end > begin && text[end - 1].unicode() <= 32)
         --end;
-    return text.mid(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+QString trimProgram(QStringView text) {
+    return trimProgramView(text).toString();
 }
 
 QString upperAZ(QStringView text) {

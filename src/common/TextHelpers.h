@@ -9,6 +9,8 @@
 // characters), and nothing else: unlike QString::trimmed(), a no-break space or another
 // Unicode space stays.
 QString trimProgram(QStringView text);
+// The same, as a view into text.
+QStringView trimProgramView(QStringView text);
 
 // Upper- or lower-cases the letters a-z / A-Z only; accented and other letters stay.
 QString upperAZ(QStringView text);

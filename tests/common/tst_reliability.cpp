@@ -42,6 +42,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 const QString changeFailure = QStringLiteral(
@@ -150,6 +153,7 @@ private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
     void anyFailingStepKeepsTheOldFile();
+    void anyFailingStepOfAPiecewiseWrite();
     void leftoversAreRemovedByTheNextWrite();
     void pdfOnFullDiskKeepsTheOldFile();
     void printFromPreviewToFileOnFullDisk();
@@ -267,6 +271,48 @@ void TestReliability::anyFailingStepKeepsTheOldFile() {
     FileLayer::setSpaceLeft(9000);
     QVERIFY(SafeWrite::writeFile(target, fresh));
     QCOMPARE(fileBytes(target), fresh);
+}
+
+void TestReliability::anyFailingStepOfAPiecewiseWrite() {
+    // Pieces written by the writer's own thread, over an old file of a few megabytes that is
+    // held open across the rename: the new file comes out whole and in order, and a fault at
+    // any step before the folder's sync keeps the old one.
+    const QString target = folder->file(QStringLiteral("Redo.xls"));
+    const QByteArray old = pattern(3 << 20, 'a');
+    const QByteArray fresh = pattern((5 << 20) + 123, 'k');
+    const qsizetype piece = 1 << 20;
+    const auto write = [&] {
+        return SafeWrite::writeFile(target, [&](const SafeWrite::PutPiece &put) {
+            QByteArray buffer(piece, Qt::Uninitialized);
+            for (qsizetype at = 0; at < fresh.size(); at += piece) {
+                const qsizetype length = std::min(piece, fresh.size() - at);
+                std::memcpy(buffer.data(), fresh.constData() + at, size_t(length));
+                if (!put(buffer, length))
+                    return false;
+            }
+            return true;
+        });
+    };
+
+    writeBytes(target, old);
+    FileLayer::setFailingStep(-1);
+    QVERIFY(write());
+    QVERIFY(fileBytes(target) == fresh);
+    const int steps = FileLayer::steps();
+    QCOMPARE(steps, 6 + 3);
+    for (int step = 0; step < steps - 1; ++step) {
+        writeBytes(target, old);
+        FileLayer::setFailingStep(step);
+        QVERIFY2(!write(), qPrintable(QString::number(step)));
+        QVERIFY2(fileBytes(target) == old, qPrintable(QString::number(step)));
+        QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.xls")}), QStringList());
+    }
+    FileLayer::setFailingStep(-1);
+    writeBytes(target, old);
+    FileLayer::setSpaceLeft(fresh.size() - 1);
+    QVERIFY(!write());
+    QVERIFY(fileBytes(target) == old);
+    FileLayer::setSpaceLeft(-1);
 }
 
 void TestReliability::leftoversAreRemovedByTheNextWrite() {

@@ -143,6 +143,7 @@ private slots:
     void unreadableArchiveKeepsTheDesignRows();
     void guideHintsAndExit();
     void cellBytesAreWrittenAsTheirText();
+    void escapeCheckFindsEveryByteAnywhere();
     void largeFileIsWrittenInPieces();
     void gridModelIsSound();
 
@@ -535,6 +536,24 @@ void TestMemberExport::cellBytesAreWrittenAsTheirText() {
     QVERIFY(fromBytes.contains(">Citt\xE0 &amp; &lt;co&gt; &quot;x&quot;</td>"));
     QVERIFY(fromBytes.contains(">a&#9;b<"));
     QVERIFY(fromBytes.contains("<td style=\"text-align: left;\">+12,50</td>"));
+}
+
+void TestMemberExport::escapeCheckFindsEveryByteAnywhere() {
+    // The check that lets a whole row of cells be copied as it is: every byte value, at every
+    // place of texts long and short, in the blocks it checks at once and in the bytes after.
+    for (int length = 1; length <= 40; ++length) {
+        for (int place = 0; place < length; ++place) {
+            QByteArray bytes(length, 'a');
+            for (int b = 0; b < 256; ++b) {
+                bytes[place] = char(b);
+                const bool special = b < 32 || b == '&' || b == '<' || b == '>' || b == '"';
+                if (SpreadsheetFile::needsEscaping(bytes) != special)
+                    QFAIL(qPrintable(
+                        QStringLiteral("byte %1 at %2 of %3").arg(b).arg(place).arg(length)));
+            }
+        }
+    }
+    QVERIFY(!SpreadsheetFile::needsEscaping({}));
 }
 
 void TestMemberExport::largeFileIsWrittenInPieces() {

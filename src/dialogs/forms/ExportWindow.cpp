@@ -57,15 +57,17 @@ void ExportWindow::cmdEsportaClick() {
     bool written = false;
     {
         BusyCursor busy;
-        const TextGridModel &cells = *gridModel;
+        const TextGridModel &grid = *gridModel;
+        QList<int> columns;
+        for (const SpreadsheetFile::Column &column : settings.file.columns)
+            columns.append(column.gridColumn);
         QByteArray scratch;
         // The file is written whole or not at all, so a failure keeps the previous export.
         // Cells go from the archive's bytes into the file's; only typed cells are texts.
-        written = SpreadsheetFile::write(
-            path, settings.file, cells.rowCount(), [&cells, &scratch](int row, int column) {
-                const TextGridModel::Cell cell = cells.cell(row, column, scratch);
-                return cell.typed ? SpreadsheetFile::Cell(*cell.typed)
-                                  : SpreadsheetFile::Cell::fromBytes(cell.bytes);
+        written = SpreadsheetFile::writeRows(
+            path, settings.file, grid.rowCount(),
+            [&grid, &columns, &scratch](int row, SpreadsheetFile::Cell *cells) {
+                grid.exportRow(row, columns, cells, scratch);
             });
     }
     if (!written) {
