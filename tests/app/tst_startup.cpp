@@ -8,7 +8,24 @@
 #include "common/FormatSettings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
+
+namespace {
+// The shared libraries mapped into this process whose names hold the given text.
+QStringList loadedLibraries(const QByteArray &part) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps unreadable")};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString file = QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
+        if (file.contains(QLatin1String(part)) && !found.contains(file))
+            found << file;
+    }
+    return found;
+}
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -47,6 +64,9 @@ void TestStartup::passwordWindowFirstThenTheOthersInOrder() {
     frmPassword->repaint();
     QApplication::processEvents();
     QCOMPARE(Startup::createdForms().size(), 7);
+    // The camera's multimedia libraries wait for the first switch-on.
+    QCOMPARE(loadedLibraries("Multimedia"), QStringList());
+    QVERIFY(!loadedLibraries("libQt6Widgets").isEmpty());
 }
 
 QTEST_MAIN(TestStartup)

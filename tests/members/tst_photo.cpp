@@ -11,6 +11,7 @@
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
+#include "members/forms/CameraModule.h"
 #include "members/forms/CameraSource.h"
 #include "members/forms/TfrmAnagrafica.h"
 #include "members/forms/TfrmWebCam.h"
@@ -19,6 +20,7 @@
 #include <QBuffer>
 #include <QCameraDevice>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
@@ -153,6 +155,8 @@ private slots:
     void savingCapturedFrame();
     void closingSwitchesCameraOff();
     void noCameraIsHarmless();
+    void systemCameraComesFromItsModule_data();
+    void systemCameraComesFromItsModule();
 
 private:
     template <class T = QLabel> T *c(const char *name) {
@@ -175,6 +179,8 @@ private:
 };
 
 void TestPhoto::initTestCase() {
+    // The system camera from the module that the build made, as the program loads it.
+    CameraModule::setFile(qEnvironmentVariable("TARVELLO_CAMERA_MODULE"));
     Startup::prepareApplication(*qApp);
     Startup::createForms();
 }
@@ -694,6 +700,37 @@ void TestPhoto::noCameraIsHarmless() {
         webcam->close();
     });
     QVERIFY(messages->shown.isEmpty());
+}
+
+void TestPhoto::systemCameraComesFromItsModule_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("the build's module") << QString() << true;
+    QTest::newRow("no module there") << QStringLiteral("missing/tarvello_camera") << false;
+    QTest::newRow("not a library") << QStringLiteral("tarvello_camera") << false;
+}
+
+void TestPhoto::systemCameraComesFromItsModule() {
+    QFETCH(QString, module);
+    QFETCH(bool, loads);
+    writeBytes(folder->file(QStringLiteral("libtarvello_camera.so")), "not a library");
+    // Named as the program names it beside itself, without prefix or suffix.
+    const QString before = CameraModule::file();
+    CameraModule::setFile(module.isEmpty() ? QFileInfo(before).absolutePath() +
+                                                 QStringLiteral("/tarvello_camera")
+                                           : folder->file(module));
+    int frames = 0;
+    std::unique_ptr<CameraDevice> device =
+        CameraModule::makeDevice([&frames](const QImage &) { ++frames; });
+    CameraModule::setFile(before);
+    QCOMPARE(bool(device), loads);
+    if (!device || !QMediaDevices::videoInputs().isEmpty())
+        return;
+    // Without a camera, switching on and off delivers nothing.
+    device->switchOn();
+    QTest::qWait(100);
+    device->switchOff();
+    QCOMPARE(frames, 0);
 }
 
 QTEST_MAIN(TestPhoto)

@@ -1,60 +1,36 @@
 #include "members/forms/CameraSource.h"
 
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "members/forms/CameraModule.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace {
 
-// The system's default camera through Qt Multimedia. Nothing of it is built before the
-// first switch-on finds a camera, so a window that never switches it on never touches the
-// multimedia back end.
-class SystemCamera final : public CameraSource {
-public:
-    ~SystemCamera() override {
-        if (!camera)
-            return;
-        camera->stop();
-        session->setVideoSink(nullptr);
-        session->setCamera(nullptr);
-    }
+QString &moduleOverride() {
+    static QString file;
+    return file;
+}
 
+// The system's default camera, from the camera module. Neither the module nor anything of
+// the camera is loaded before the first switch-on, so a window that never switches it on
+// never touches the multimedia back end.
+class SystemCamera final : public CameraSource {
 protected:
     void switchOn() override {
-        if (!camera) {
-            const QCameraDevice device = QMediaDevices::defaultVideoInput();
-            if (device.isNull())
-                return;
-            session = std::make_unique<QMediaCaptureSession>();
-            sink = std::make_unique<QVideoSink>();
-            camera = std::make_unique<QCamera>(device);
-            session->setCamera(camera.get());
-            session->setVideoSink(sink.get());
-            // The sink reports on the camera's thread: convert there, deliver from there.
-            connect(
-                sink.get(), &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame &frame) {
-                    if (isActive())
-                        deliver(frame.toImage());
-                },
-                Qt::DirectConnection);
-        }
-        camera->start();
+        if (!device)
+            device = CameraModule::makeDevice([this](const QImage &frame) { deliver(frame); });
+        if (device)
+            device->switchOn();
     }
 
     void switchOff() override {
-        if (camera)
-            camera->stop();
+        if (device)
+            device->switchOff();
     }
 
 private:
-    // Declared in this order so that the camera goes first, then its sink and session.
-    std::unique_ptr<QMediaCaptureSession> session;
-    std::unique_ptr<QVideoSink> sink;
-    std::unique_ptr<QCamera> camera;
+    std::unique_ptr<CameraDevice> device;
 };
 
 CameraSource::Factory &factory() {
@@ -63,6 +39,29 @@ CameraSource::Factory &factory() {
 }
 
 } // namespace
+
+namespace CameraModule {
+
+QString file() {
+    if (!moduleOverride().isEmpty())
+        return moduleOverride();
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tarvello_camera");
+}
+
+void setFile(const QString &file) {
+    moduleOverride() = file;
+}
+
+std::unique_ptr<CameraDevice> makeDevice(const CameraDeliver &deliver) {
+    // Once loaded, the module stays for the rest of the run: a QLibrary going out of scope
+    // does not unload it.
+    QLibrary module(file());
+    module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    auto *make = reinterpret_cast<MakeCameraDevice *>(module.resolve(TARVELLO_CAMERA_ENTRY));
+    return std::unique_ptr<CameraDevice>(make ? make(deliver) : nullptr);
+}
+
+} // namespace CameraModule
 
 void CameraSource::start() {
     if (!active.exchange(true))
