@@ -259,6 +259,58 @@ bool putInPlace(const QString &temporary, const QString &path) {
     return true;
 }
 
+bool failed(QString *error, const QString &reason) {
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// The temporary file a write goes into, beside its target. It is closed, and removed unless
+// it took the target's place, on every path, also when a producer throws.
+class Temporary {
+public:
+    explicit Temporary(const QString &path) : target(path) {
+        removeLeftovers(path);
+        fd = createTemporary(path, &name);
+    }
+    ~Temporary() {
+        if (fd >= 0)
+            ::close(fd);
+        if (!name.isEmpty() && !placed)
+            QFile::remove(name);
+    }
+    Temporary(const Temporary &) = delete;
+    Temporary &operator=(const Temporary &) = delete;
+
+    int handle() const { return fd; }
+
+    // Each step only once the ones before succeeded: a size that differs from what was
+    // written, a failed sync or close leaves the old file in place.
+    bool replaceTarget(qint64 size, QString *reason) {
+        bool done = sizeIs(fd, size) && FileLayer::sync(fd);
+        if (!done)
+            *reason = systemError();
+        const bool closed = ::close(fd) == 0;
+        fd = -1;
+        if (done && !closed) {
+            done = false;
+            *reason = systemError();
+        }
+        if (done && !putInPlace(name, target)) {
+            done = false;
+            *reason = systemError();
+        }
+        placed = done;
+        return done;
+    }
+
+private:
+    QString target;
+    QString name;
+    int fd = -1;
+    bool placed = false;
+};
+
 } // namespace
 
 namespace SafeWrite {
@@ -270,102 +322,44 @@ bool isTemporaryOf(const QString &fileName, const QString &targetName) {
 }
 
 bool writeFile(const QString &path, const QByteArray &data, QString *error) {
-    auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
     if (failWrites())
-        return fail(QStringLiteral("write refused"));
-
-    removeLeftovers(path);
-    QString temporary;
-    const int fd = createTemporary(path, &temporary);
-    if (fd < 0)
-        return fail(systemError());
-    // Each step only once the one before succeeded: a short write, a size that differs
-    // from the data or a failed sync leaves the old file in place.
-    bool written = FileLayer::writeAt(fd, 0, data.constData(), data.size()) &&
-                   sizeIs(fd, data.size()) && FileLayer::sync(fd);
-    QString reason = written ? QString() : systemError();
-    if (::close(fd) != 0 && written) {
-        written = false;
-        reason = systemError();
-    }
-    if (written && !putInPlace(temporary, path)) {
-        written = false;
-        reason = systemError();
-    }
-    if (!written) {
-        QFile::remove(temporary);
-        return fail(reason);
-    }
+        return failed(error, QStringLiteral("write refused"));
+    Temporary file(path);
+    if (file.handle() < 0)
+        return failed(error, systemError());
+    QString reason;
+    if (!FileLayer::writeAt(file.handle(), 0, data.constData(), data.size()))
+        return failed(error, systemError());
+    if (!file.replaceTarget(data.size(), &reason))
+        return failed(error, reason);
     return true;
 }
 
 bool writeFile(const QString &path, const std::function<bool(const PutPiece &put)> &produce,
                QString *error) {
-    auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
     if (failWrites())
-        return fail(QStringLiteral("write refused"));
-    removeLeftovers(path);
-    QString temporary;
-    const int fd = createTemporary(path, &temporary);
-    if (fd < 0)
-        return fail(systemError());
-    // Closes the file and removes it unless it was put in place, also when produce throws.
-    struct Temporary {
-        int fd;
-        const QString &name;
-        bool open = true;
-        bool placed = false;
-        bool close() {
-            open = false;
-            return ::close(fd) == 0;
-        }
-        ~Temporary() {
-            if (open)
-                ::close(fd);
-            if (!placed)
-                QFile::remove(name);
-        }
-    } file{fd, temporary};
-
+        return failed(error, QStringLiteral("write refused"));
+    Temporary file(path);
+    if (file.handle() < 0)
+        return failed(error, systemError());
     QString reason;
     bool produced = false;
     bool piecesWritten = false;
     qint64 size = 0;
     {
-        PieceWriter writer(fd);
+        PieceWriter writer(file.handle());
         const PutPiece put = [&writer](QByteArray &buffer, qsizetype length) {
             return writer.put(buffer, length);
         };
         produced = produce(put);
         piecesWritten = writer.finish(&size, &reason);
     }
-    // As for whole content: each step only once the ones before succeeded.
-    bool written = produced && piecesWritten;
-    if (written && !(sizeIs(fd, size) && FileLayer::sync(fd))) {
-        written = false;
-        reason = systemError();
-    }
     if (!produced && piecesWritten)
-        reason = QStringLiteral("content not complete");
-    if (!file.close() && written) {
-        written = false;
-        reason = systemError();
-    }
-    if (written && !putInPlace(temporary, path)) {
-        written = false;
-        reason = systemError();
-    }
-    if (!written)
-        return fail(reason);
-    file.placed = true;
+        return failed(error, QStringLiteral("content not complete"));
+    if (!piecesWritten)
+        return failed(error, reason);
+    if (!file.replaceTarget(size, &reason))
+        return failed(error, reason);
     return true;
 }
 
