@@ -9,6 +9,8 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -145,6 +147,54 @@ void LineList::sort() {
 // however long the prefixes the lines share. Equal lines are ordered by their place in the
 // list, which makes the sort stable.
 void LineList::sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const {
+    const auto less = [](const SortKey &a, const SortKey &b) {
+        for (int w = 0; w < SortKey::Words; ++w)
+            if (a.words[w] != b.words[w])
+                return a.words[w] < b.words[w];
+        return a.line < b.line;
+    };
+    // A long list's two halves are keyed and sorted at once on two threads, then merged:
+    // the keys order every line apart (equal words by place), so the result is the same.
+    const qsizetype count = end - begin;
+    std::thread second;
+    SortKey *middle = end;
+    bool secondLonger = false;
+    if (count >= ParallelLines) {
+        try {
+            second = std::thread([&, half = begin + count / 2] {
+                secondLonger = makeKeys(half, end, depth);
+                std::sort(half, end, less);
+            });
+            middle = begin + count / 2;
+        } catch (const std::system_error &) {
+            // No thread to be had: the whole run is sorted here.
+        }
+    }
+    bool longer = makeKeys(begin, middle, depth);
+    std::sort(begin, middle, less);
+    if (second.joinable()) {
+        second.join();
+        longer = longer || secondLonger;
+        std::inplace_merge(begin, middle, end, less);
+    }
+    if (!longer)
+        return;
+    const auto tie = [](const SortKey &a, const SortKey &b) {
+        return std::equal(std::begin(a.words), std::end(a.words), std::begin(b.words));
+    };
+    for (SortKey *run = begin; run != end;) {
+        SortKey *after = run + 1;
+        while (after != end && tie(*after, *run))
+            ++after;
+        if (after - run > 1)
+            sortFrom(run, after, depth + SortKey::Bytes);
+        run = after;
+    }
+}
+
+// Sets each key's words to its line's ranked bytes from depth on; true when some line goes
+// on beyond them.
+bool LineList::makeKeys(SortKey *begin, SortKey *end, qsizetype depth) const {
     // The lines of a deeper run lie scattered in the buffer: ask for each a few keys ahead,
     // so that the memory is read while the keys before it are made.
     constexpr qsizetype Ahead = 8;
@@ -161,25 +211,7 @@ void LineList::sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const {
             key.words[w] = packRanks(line, depth + 8 * w);
         longer = longer || line.size() > depth + SortKey::Bytes;
     }
-    std::sort(begin, end, [](const SortKey &a, const SortKey &b) {
-        for (int w = 0; w < SortKey::Words; ++w)
-            if (a.words[w] != b.words[w])
-                return a.words[w] < b.words[w];
-        return a.line < b.line;
-    });
-    if (!longer)
-        return;
-    const auto tie = [](const SortKey &a, const SortKey &b) {
-        return std::equal(std::begin(a.words), std::end(a.words), std::begin(b.words));
-    };
-    for (SortKey *run = begin; run != end;) {
-        SortKey *after = run + 1;
-        while (after != end && tie(*after, *run))
-            ++after;
-        if (after - run > 1)
-            sortFrom(run, after, depth + SortKey::Bytes);
-        run = after;
-    }
+    return longer;
 }
 
 namespace ListLines {

@@ -98,7 +98,10 @@ private:
         quint64 words[Words] = {};
         quint32 line = 0;
     };
+    // From this many lines on, a run is sorted on two threads.
+    static constexpr qsizetype ParallelLines = 32768;
     void sortFrom(SortKey *begin, SortKey *end, qsizetype depth) const;
+    bool makeKeys(SortKey *begin, SortKey *end, qsizetype depth) const;
 
     // Line i of the list is the place(i)-th line stored.
     qsizetype place(qsizetype i) const { return m_order.isEmpty() ? i : m_order.at(i); }

@@ -11,6 +11,7 @@
 #include "common/TextHelpers.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -189,6 +190,15 @@ void TestListMachinery::sortOrderOfHardCases_data() {
                                                          prefix.left(15) + "Z",
                                                          prefix.left(16).toUpper() + "a",
                                                          prefix + "  Scad. 01/01/2026 "};
+    // Enough lines, and a run tying on its first bytes long enough, for a list's halves to
+    // be sorted apart and merged, as a whole archive's lines are.
+    QStringList many;
+    QRandomGenerator random(7);
+    const QStringList starts = {prefix, prefix.toLower(), prefix.left(30), "Bianchi Anna", ""};
+    for (int i = 0; i < 70000; ++i)
+        many << starts[random.bounded(10) < 8 ? 0 : random.bounded(starts.size())] +
+                    QString::number(random.bounded(500));
+    QTest::newRow("a whole archive's lines") << many;
 }
 
 void TestListMachinery::sortOrderOfHardCases() {
