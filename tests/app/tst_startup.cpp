@@ -1,6 +1,9 @@
 // The program's start as main() runs it: the password window first, shown with the
 // program's formats in force, and the other windows made in their order right after it has
 // been painted.
+#include "support/TestSupport.h"
+
+#include "access/Crypt.h"
 #include "access/forms/TfrmPassword.h"
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
@@ -9,6 +12,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -32,6 +37,7 @@ class TestStartup : public QObject {
 
 private slots:
     void passwordWindowFirstThenTheOthersInOrder();
+    void passwordAcceptedBeforeTheOthersAreMade();
 };
 
 void TestStartup::passwordWindowFirstThenTheOthersInOrder() {
@@ -67,6 +73,29 @@ void TestStartup::passwordWindowFirstThenTheOthersInOrder() {
     // The camera's multimedia libraries wait for the first switch-on.
     QCOMPARE(loadedLibraries("Multimedia"), QStringList());
     QVERIFY(!loadedLibraries("libQt6Widgets").isEmpty());
+}
+
+void TestStartup::passwordAcceptedBeforeTheOthersAreMade() {
+    // The password typed and confirmed before the first painting is over: the other windows
+    // are made there and then, in their order, and the start menu shows.
+    TempProgramFolder folder;
+    writeBytes(folder.file(QStringLiteral("unins000.dll")),
+               "[Accesso]\r\nValore=" +
+                   TCrypt::Encripta(QStringLiteral("BENVENUTOADMIN")).toLatin1() + "\r\n");
+    Startup::showMainFormFirst();
+    QCOMPARE(Startup::createdForms(), QStringList{QStringLiteral("TfrmPassword")});
+    child<QLineEdit>(frmPassword, QStringLiteral("txtPassword"))
+        ->setText(QStringLiteral("benvenutoadmin"));
+    QTest::mouseClick(child<QPushButton>(frmPassword, QStringLiteral("cmdOK")), Qt::LeftButton);
+
+    QCOMPARE(Startup::createdForms().size(), 7);
+    QCOMPARE(Startup::createdForms().at(1), QStringLiteral("TfrmAvvio"));
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+    // The first painting, when it comes, makes nothing more.
+    QApplication::processEvents();
+    QCOMPARE(Startup::createdForms().size(), 7);
+    frmAvvio->hide();
 }
 
 QTEST_MAIN(TestStartup)

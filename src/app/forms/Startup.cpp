@@ -44,6 +44,9 @@ protected:
     }
 };
 
+// Whether the windows after the password window have been made since it was.
+bool othersMade = false;
+
 template <class Form> Form *create(Form *&variable) {
     variable = new Form;
     creationOrder() << QString::fromLatin1(variable->metaObject()->className());
@@ -53,7 +56,6 @@ template <class Form> Form *create(Form *&variable) {
 // The start menu comes back when the password is right and when a module's window closes;
 // the windows themselves do not know it.
 void wireStartMenu() {
-    QObject::connect(frmPassword, &TfrmPassword::accessGranted, frmAvvio, &QWidget::show);
     const QList<SingleForm *> modules{frmAnagrafica, frmMenuMovimenti, frmMovimenti,
                                       frmMenuZiziduze};
     for (SingleForm *module : modules)
@@ -92,10 +94,20 @@ void createMainForm() {
     // The start menu, created next, sets the program's date and number formats too; they
     // are in force before the first window shows, whenever the others are made.
     FormatSettings::applyProgramFormats();
+    othersMade = false;
     create(frmPassword);
+    // A password accepted before the other windows were made (typed at once, within the
+    // first painting) makes them there and then, so the start menu is always there to show.
+    QObject::connect(frmPassword, &TfrmPassword::accessGranted, frmPassword, [] {
+        createOtherForms();
+        frmAvvio->show();
+    });
 }
 
 void createOtherForms() {
+    if (othersMade)
+        return;
+    othersMade = true;
     create(frmAvvio);
     create(frmCambiaPassword);
     create(frmAnagrafica);
