@@ -13,10 +13,16 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QXmlStreamReader>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 TempProgramFolder::TempProgramFolder() {
     ProgramFolder::setOverride(dir.path());
@@ -146,71 +152,131 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
 }
 
 namespace {
-// One line of Calc's CSV: ";" between cells, text cells in double quotes (doubled inside),
-// numbers bare.
-QList<CalcCell> calcLine(const QString &line) {
+// The cells of a table:table-row of a flat ODF spreadsheet, the reader on its start tag.
+// Repeated cells are written once with a count; covered cells count as empty.
+QList<CalcCell> calcRow(QXmlStreamReader &xml) {
     QList<CalcCell> cells;
-    qsizetype i = 0;
-    while (i <= line.size()) {
-        CalcCell cell;
-        if (i < line.size() && line[i] == u'"') {
-            for (++i; i < line.size(); ++i) {
-                if (line[i] == u'"') {
-                    if (i + 1 < line.size() && line[i + 1] == u'"')
-                        ++i;
-                    else
-                        break;
-                }
-                cell.text += line[i];
-            }
-            ++i; // the closing quote
-        } else {
-            const qsizetype end = line.indexOf(u';', i);
-            cell.text = line.mid(i, (end < 0 ? line.size() : end) - i);
-            cell.number = !cell.text.isEmpty();
-            i = end < 0 ? line.size() : end;
+    while (xml.readNextStartElement()) {
+        const bool cellTag = xml.name() == QLatin1String("table-cell") ||
+                             xml.name() == QLatin1String("covered-table-cell");
+        if (!cellTag) {
+            xml.skipCurrentElement();
+            continue;
         }
-        cells << cell;
-        ++i; // the separator
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const int repeated =
+            qMax(1, attributes.value(QLatin1String("table:number-columns-repeated")).toInt());
+        const QStringView type = attributes.value(QLatin1String("office:value-type"));
+        CalcCell cell;
+        if (type == QLatin1String("float") || type == QLatin1String("percentage") ||
+            type == QLatin1String("currency")) {
+            cell.number = true;
+            // The value attribute is written the same way in every language.
+            cell.text = attributes.value(QLatin1String("office:value")).toString();
+            cell.value = cell.text.toDouble();
+        }
+        if (type == QLatin1String("date")) {
+            cell.date = QDate::fromString(
+                attributes.value(QLatin1String("office:date-value")).left(10).toString(),
+                Qt::ISODate);
+        }
+        QString shown;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("p")) {
+                if (!shown.isEmpty())
+                    shown += QLatin1Char('\n');
+                shown += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+        if (!cell.number)
+            cell.text = shown;
+        // Guards against a row of 16,384 empty cells written as one repeated cell.
+        for (int i = 0; i < repeated && cells.size() < 4096; ++i)
+            cells << cell;
     }
+    while (!cells.isEmpty() && cells.last().text.isEmpty() && !cells.last().number)
+        cells.removeLast();
     return cells;
+}
+
+QList<QList<CalcCell>> firstSheet(QIODevice *file, QString *error) {
+    QList<QList<CalcCell>> rows;
+    QXmlStreamReader xml(file);
+    bool inSheet = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("table")) {
+            if (inSheet)
+                break; // the first sheet only
+            inSheet = true;
+        } else if (inSheet && xml.isStartElement() && xml.name() == QLatin1String("table-row")) {
+            const int repeated = qMax(
+                1, xml.attributes().value(QLatin1String("table:number-rows-repeated")).toInt());
+            const QList<CalcCell> row = calcRow(xml);
+            for (int i = 0; i < repeated && (i == 0 || !row.isEmpty()); ++i)
+                rows << row;
+        } else if (inSheet && xml.isEndElement() && xml.name() == QLatin1String("table")) {
+            break;
+        }
+    }
+    if (xml.hasError() && xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+        *error = QStringLiteral("unreadable spreadsheet from soffice: ") + xml.errorString();
+    while (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
 }
 } // namespace
 
-QList<QList<CalcCell>> cellsInCalc(const QString &path, QString *error) {
+QList<QList<CalcCell>> cellsInCalc(const QString &path, QString *error, CalcLanguage language) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         *error = QStringLiteral("soffice not found (package libreoffice-calc-nogui)");
         return {};
     }
-    // A profile of its own, so that no other Calc (or another test) is in the way.
+    const bool italian = language == CalcLanguage::Italian;
+    // A profile of its own, so that no other Calc (or another test) is in the way. Its URL
+    // must be encoded: soffice refuses one with a blank or an accent in it, and waits.
     QTemporaryDir work;
     const QString profile = work.filePath(QStringLiteral("profile"));
     const QString out = work.filePath(QStringLiteral("out"));
     QProcess calc;
     calc.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString locale = italian ? QStringLiteral("it_IT.UTF-8") : QStringLiteral("en_US.UTF-8");
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.insert(QStringLiteral("LANGUAGE"), locale.left(5));
+    calc.setProcessEnvironment(environment);
+    // soffice runs its real program as a child: a group of its own lets a timeout end both.
+    calc.setChildProcessModifier([] { ::setpgid(0, 0); });
     calc.start(soffice,
-               {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+               {QStringLiteral("-env:UserInstallation=") +
+                    QString::fromLatin1(QUrl::fromLocalFile(profile).toEncoded(QUrl::FullyEncoded)),
                 QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                // The file is HTML; 1040 reads its numbers the Italian way, decimal comma.
-                QStringLiteral("--infilter=HTML (StarCalc):1040"), QStringLiteral("--convert-to"),
-                // ";" between cells, '"' around text, UTF-8, every text cell quoted.
-                QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1,,0,true"),
-                QStringLiteral("--outdir"), out, path});
-    if (!calc.waitForFinished(90000)) {
-        calc.kill();
+                // The file is HTML; the language of the import decides how it reads plain numbers.
+                QStringLiteral("--infilter=HTML (StarCalc):") +
+                    (italian ? QStringLiteral("1040") : QStringLiteral("1033")),
+                // Flat ODF: every cell's type and value stand in it whatever the language.
+                QStringLiteral("--convert-to"), QStringLiteral("fods"), QStringLiteral("--outdir"),
+                out, path});
+    const qint64 group = calc.waitForStarted() ? calc.processId() : 0;
+    const bool finished = calc.waitForFinished(90000);
+    if (group > 0)
+        ::kill(-pid_t(group), SIGKILL); // whatever of it is still running
+    if (!finished) {
         calc.waitForFinished();
         *error =
             QStringLiteral("soffice did not finish: ") + QString::fromLocal8Bit(calc.readAll());
         return {};
     }
-    QFile csv(out + QLatin1Char('/') + QFileInfo(path).completeBaseName() + QStringLiteral(".csv"));
-    if (!csv.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("soffice wrote no CSV: ") + QString::fromLocal8Bit(calc.readAll());
+    QFile sheet(out + QLatin1Char('/') + QFileInfo(path).completeBaseName() +
+                QStringLiteral(".fods"));
+    if (!sheet.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("soffice wrote no spreadsheet: ") +
+                 QString::fromLocal8Bit(calc.readAll());
         return {};
     }
-    QList<QList<CalcCell>> rows;
-    for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts))
-        rows << calcLine(line);
-    return rows;
+    return firstSheet(&sheet, error);
 }

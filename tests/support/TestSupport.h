@@ -2,6 +2,7 @@
 
 #include "common/forms/MessageBoxes.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,16 +81,23 @@ private:
     QTemporaryDir dir;
 };
 
-// A cell as LibreOffice Calc reads it from a file: its text, and whether Calc took it as a
-// number (the text is then the number as Calc writes it plainly: "12.5", "-3").
+// A cell as LibreOffice Calc reads it from a file: what it shows, and what it took it for.
+// A number's text is its value written plainly ("12.5", "-3"), whatever the language; a
+// date's is what the cell shows, and date holds the day.
 struct CalcCell {
     QString text;
     bool number = false;
+    double value = 0; // for a number
+    QDate date;       // for a date: valid only then
+    bool isDate() const { return date.isValid(); }
 };
-// The first sheet of a file opened in LibreOffice Calc, run headless with Italian as the
-// language of the import, as on the systems the program is for. Empty, with the reason in
-// *error, when Calc cannot be run or gives nothing back.
-QList<QList<CalcCell>> cellsInCalc(const QString &path, QString *error);
+// The language Calc reads a file in: the language of the import and of Calc itself.
+enum class CalcLanguage { Italian, English };
+// The first sheet of a file opened in LibreOffice Calc, run headless; by default in Italian,
+// as on the systems the program is for. Empty cells at the end of a row are left out. Empty,
+// with the reason in *error, when Calc cannot be run, hangs or gives nothing back.
+QList<QList<CalcCell>> cellsInCalc(const QString &path, QString *error,
+                                   CalcLanguage language = CalcLanguage::Italian);
 
 // A file's whole content (empty when it cannot be read), and a file written whole.
 QByteArray fileBytes(const QString &path);
