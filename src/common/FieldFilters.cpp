@@ -8,18 +8,11 @@ bool isFilled(const QString &typed) {
     return !trimProgram(typed).isEmpty();
 }
 
-int filledCount(std::span<const QString> typed) {
-    int count = 0;
-    for (const QString &filter : typed)
-        count += isFilled(filter) ? 1 : 0;
-    return count;
-}
-
-QList<Filter> filled(std::span<const QString> typed, std::span<const FieldSpec> fields) {
+QList<Filter> filled(const QList<Filter> &filters) {
     QList<Filter> out;
-    for (size_t i = 0; i < typed.size() && i < fields.size(); ++i)
-        if (isFilled(typed[i]))
-            out.append({fields[i], typed[i]});
+    for (const Filter &filter : filters)
+        if (isFilled(filter.key))
+            out.append(filter);
     return out;
 }
 

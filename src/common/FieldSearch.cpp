@@ -5,17 +5,14 @@
 
 namespace FieldSearch {
 
-bool matches(QByteArrayView record, std::span<const QString> typed,
-             std::span<const FieldSpec> fields) {
-    return ByteFilters::matchesAll(record,
-                                   ByteFilters::prepare(FieldFilters::filled(typed, fields)));
+bool matches(QByteArrayView record, const QList<FieldFilters::Filter> &filters) {
+    return ByteFilters::matchesAll(record, ByteFilters::prepare(FieldFilters::filled(filters)));
 }
 
-LineList search(std::span<const QString> typed, std::span<const FieldSpec> fields,
-                const ArchiveWalk &walk, const LineBuilder &line, LineList reserved) {
+LineList search(const QList<FieldFilters::Filter> &filters, const ArchiveWalk &walk,
+                const LineBuilder &line, LineList reserved) {
     // The filters are prepared once for the whole scan.
-    const QList<ByteFilters::Filter> filled =
-        ByteFilters::prepare(FieldFilters::filled(typed, fields));
+    const QList<ByteFilters::Filter> filled = ByteFilters::prepare(FieldFilters::filled(filters));
     walk([&](int number, const QByteArray &bytes) {
         if (ByteFilters::matchesAll(bytes, filled)) {
             line(reserved.buffer(), bytes);

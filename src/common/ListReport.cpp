@@ -2,7 +2,7 @@
 
 #include "common/FormatSettings.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +15,8 @@ constexpr qreal Bottom = PageHeight - Margin;
 constexpr qreal TitleBand = 30.23624;
 constexpr qreal FooterBand = 30.23624;
 constexpr qreal BandExtra = 10;
+// One line of the body.
+constexpr qreal LineUnits = 12.822;
 
 const QColor SlateGrey(0x70, 0x80, 0x90);
 
@@ -27,33 +29,12 @@ ReportFont courier() {
 }
 
 qreal lineMm() {
-    return toMm(ListReport::LineUnits);
-}
-
-int linesIn(qreal room) {
-    // A hair of tolerance so that rounding never drops a line that fits exactly.
-    return std::max(0, int(std::floor(room / lineMm() + 1e-9)));
+    return toMm(LineUnits);
 }
 
 } // namespace
 
 namespace ListReport {
-
-qreal memoHeightUnits(qsizetype lines) {
-    return qreal(lines) * LineUnits;
-}
-
-qreal bandHeightUnits(qsizetype lines) {
-    return memoHeightUnits(lines) + BandExtra;
-}
-
-int linesOnFirstPage() {
-    return linesIn(Bottom - Margin - toMm(TitleBand));
-}
-
-int linesOnLaterPages() {
-    return linesIn(Bottom - Margin);
-}
 
 ReportDocument riepilogoDati(const QString &title, const QStringList &lines, const QDate &printDate,
                              const QString &reportName) {

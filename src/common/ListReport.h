@@ -11,16 +11,6 @@
 // with the print date.
 namespace ListReport {
 
-// Height of one line of the body, in report units (1/96 inch).
-constexpr qreal LineUnits = 12.822;
-// The body's memo and its band grow with the number of lines; the band is 10 units taller.
-qreal memoHeightUnits(qsizetype lines);
-qreal bandHeightUnits(qsizetype lines);
-
-// Lines of the body that the first page and each following page hold.
-int linesOnFirstPage();
-int linesOnLaterPages();
-
 // The whole document: title, every line in the order given, then "Stampa eseguita in data"
 // with the print date in the short date format.
 ReportDocument riepilogoDati(const QString &title, const QStringList &lines, const QDate &printDate,

@@ -7,19 +7,17 @@
 #include <QList>
 #include <QString>
 
-#include <array>
-
-// The journal search: ten free-text filters, each matched against one field of the
-// movement record.
+// The journal search: free-text filters, each matched against one field of the movement
+// record.
 namespace JournalSearch {
 
-constexpr int FilterCount = 10;
-using Filters = std::array<QString, FilterCount>;
-
-// The field each filter is matched against, in the order of the search window's filters:
-// operation date, due date, reason, memo, payer, card number, beneficiary, receipt,
-// tariff, notes.
-const std::array<MovementField::Id, FilterCount> &filterFields();
+// One free-text filter: the text as typed and the field of the movement record it is
+// matched against.
+struct Filter {
+    MovementField::Id field;
+    QString typed;
+};
+using Filters = QList<Filter>;
 
 // A movement is listed when every filled filter occurs in its field as typed (not
 // trimmed), the letters A-Z folded on both sides; with no filled filter every movement is

@@ -7,19 +7,17 @@
 #include <QList>
 #include <QString>
 
-#include <array>
-
-// The member search: ten free-text filters, each matched against one field of the member
+// The member search: free-text filters, each matched against one field of the member
 // record.
 namespace MemberSearch {
 
-constexpr int FilterCount = 10;
-using Filters = std::array<QString, FilterCount>;
-
-// The field each filter is matched against, in the order of the search window's filters:
-// name, card number, place and date of birth, fiscal code, VAT number, town,
-// qualifications, office held, notes.
-const std::array<MemberField::Id, FilterCount> &filterFields();
+// One free-text filter: the text as typed and the field of the member record it is
+// matched against.
+struct Filter {
+    MemberField::Id field;
+    QString typed;
+};
+using Filters = QList<Filter>;
 
 // A record is listed when every filled filter occurs in its field as typed (not trimmed),
 // the letters A-Z folded on both sides; with no filled filter every record is listed.

@@ -21,7 +21,6 @@ private slots:
     void cleanupTestCase();
     void cleanup() { ReportPrinter::resetHandler(); }
 
-    void bodyHeightsFollowTheLineCount();
     void pagesOfTheList_data();
     void pagesOfTheList();
     void stampaElencoHandsTheDocumentToThePrinter();
@@ -75,21 +74,13 @@ void TestListReport::cleanupTestCase() {
     Clock::setFixed(QDateTime());
 }
 
-void TestListReport::bodyHeightsFollowTheLineCount() {
-    QVERIFY(qFuzzyCompare(ListReport::memoHeightUnits(100), 1282.2));
-    QVERIFY(qFuzzyCompare(ListReport::bandHeightUnits(100), 1292.2));
-    QCOMPARE(ListReport::memoHeightUnits(0), 0.0);
-    QCOMPARE(ListReport::bandHeightUnits(0), 10.0);
-    // 190 mm of printable height, 8 mm of it the title band, lines of 12.822/96 inch.
-    QCOMPARE(ListReport::linesOnFirstPage(), 53);
-    QCOMPARE(ListReport::linesOnLaterPages(), 56);
-}
-
 void TestListReport::pagesOfTheList_data() {
     QTest::addColumn<int>("lines");
     QTest::addColumn<QList<int>>("linesPerPage");
     QTest::addColumn<int>("footerPage");
 
+    // 190 mm of printable height, 8 mm of it the title band on the first page, lines of
+    // 12.822/96 inch: 53 lines on the first page, 56 on the others.
     QTest::newRow("empty list") << 0 << QList<int>{0} << 1;
     QTest::newRow("one line") << 1 << QList<int>{1} << 1;
     QTest::newRow("footer still fits") << 50 << QList<int>{50} << 1;

@@ -73,6 +73,7 @@ void writeSearchFixture(const QString &archive) {
 }
 
 } // namespace
+Q_DECLARE_METATYPE(JournalSearch::Filters)
 
 class TestJournalLists : public QObject {
     Q_OBJECT
@@ -162,50 +163,53 @@ void TestJournalLists::lineColumns() {
 }
 
 void TestJournalLists::searchFilters_data() {
-    QTest::addColumn<QStringList>("filters"); // index:text pairs
+    QTest::addColumn<JournalSearch::Filters>("filters");
     QTest::addColumn<QList<int>>("records");
 
     using L = QList<int>;
-    QTest::newRow("no filter lists every movement") << QStringList{} << L{1, 2, 3, 4, 5, 6};
-    QTest::newRow("capitals find any case") << QStringList{"2:QUOTA"} << L{1, 2, 5};
-    QTest::newRow("two filters must both match") << QStringList{"2:quota", "4:rossi"} << L{1};
-    QTest::newRow("without the blank") << QStringList{"4:mario"} << L{1, 5};
-    QTest::newRow("blank before: not at the start") << QStringList{"4: mario"} << L{1};
-    QTest::newRow("blank after must follow the word") << QStringList{"2:quota "} << L{1, 2};
-    QTest::newRow("unaccented does not find accented") << QStringList{"4:nicolo"} << L{};
-    QTest::newRow("accented found as typed") << QStringList{"4:Nicolò"} << L{4};
-    QTest::newRow("due dates of a year") << QStringList{"1:/2025"} << L{2, 6};
-    QTest::newRow("day or month of a due date") << QStringList{"1:03/"} << L{2, 3, 4, 5, 6};
-    QTest::newRow("operation date") << QStringList{"0:/02/"} << L{2};
-    QTest::newRow("memo") << QStringList{"3:RATA"} << L{1, 5};
-    QTest::newRow("card number") << QStringList{"5:t-10"} << L{1, 2};
-    QTest::newRow("beneficiary") << QStringList{"6:comune"} << L{3};
-    QTest::newRow("receipt") << QStringList{"7:7788"} << L{1};
-    QTest::newRow("tariff") << QStringList{"8:rid"} << L{2};
-    QTest::newRow("notes") << QStringList{"9:attività"} << L{3};
-    QTest::newRow("a filter nothing matches") << QStringList{"2:quota", "9:xyz"} << L{};
+    using F = JournalSearch::Filters;
+    using namespace MovementField;
+    QTest::newRow("no filter lists every movement") << F{} << L{1, 2, 3, 4, 5, 6};
+    QTest::newRow("capitals find any case") << F{{Causale, "QUOTA"}} << L{1, 2, 5};
+    QTest::newRow("two filters must both match")
+        << F{{Causale, "quota"}, {Pagatore, "rossi"}} << L{1};
+    QTest::newRow("without the blank") << F{{Pagatore, "mario"}} << L{1, 5};
+    QTest::newRow("blank before: not at the start") << F{{Pagatore, " mario"}} << L{1};
+    QTest::newRow("blank after must follow the word") << F{{Causale, "quota "}} << L{1, 2};
+    QTest::newRow("unaccented does not find accented") << F{{Pagatore, "nicolo"}} << L{};
+    QTest::newRow("accented found as typed") << F{{Pagatore, "Nicolò"}} << L{4};
+    QTest::newRow("due dates of a year") << F{{DataSca, "/2025"}} << L{2, 6};
+    QTest::newRow("day or month of a due date") << F{{DataSca, "03/"}} << L{2, 3, 4, 5, 6};
+    QTest::newRow("operation date") << F{{Data, "/02/"}} << L{2};
+    QTest::newRow("memo") << F{{Promemoria, "RATA"}} << L{1, 5};
+    QTest::newRow("card number") << F{{Tessera, "t-10"}} << L{1, 2};
+    QTest::newRow("beneficiary") << F{{Beneficiario, "comune"}} << L{3};
+    QTest::newRow("receipt") << F{{Ricevuta, "7788"}} << L{1};
+    QTest::newRow("tariff") << F{{Tariffa, "rid"}} << L{2};
+    QTest::newRow("notes") << F{{Note, "attività"}} << L{3};
+    QTest::newRow("a filter nothing matches") << F{{Causale, "quota"}, {Note, "xyz"}} << L{};
     // A filter of blanks is an empty filter: it neither counts nor matches.
-    QTest::newRow("only a blank lists every movement") << QStringList{"4: "} << L{1, 2, 3, 4, 5, 6};
-    QTest::newRow("a blank beside a filled filter") << QStringList{"2:affitto", "4: "} << L{3};
-    QTest::newRow("control characters only") << QStringList{"2:\t", "6:comune"} << L{3};
+    QTest::newRow("only a blank lists every movement") << F{{Pagatore, " "}} << L{1, 2, 3, 4, 5, 6};
+    QTest::newRow("a blank beside a filled filter")
+        << F{{Causale, "affitto"}, {Pagatore, " "}} << L{3};
+    QTest::newRow("control characters only")
+        << F{{Causale, "\t"}, {Beneficiario, "comune"}} << L{3};
 }
 
 void TestJournalLists::searchFilters() {
-    QFETCH(QStringList, filters);
+    QFETCH(JournalSearch::Filters, filters);
     QFETCH(QList<int>, records);
 
     TempProgramFolder folder;
     const QString archive = JournalArchive::path(QStringLiteral("2026"));
     writeSearchFixture(archive);
-    JournalSearch::Filters typed;
-    for (const QString &filter : filters)
-        typed[filter.section(QLatin1Char(':'), 0, 0).toInt()] = filter.section(QLatin1Char(':'), 1);
 
-    const QList<ListLine> found = JournalSearch::search(archive, typed);
+    const QList<ListLine> found = JournalSearch::search(archive, filters);
     QCOMPARE(numbers(found), records);
     for (const ListLine &line : found) {
         QCOMPARE(line.text, RigaMovimento(JournalArchive::read(archive, line.record)));
-        QVERIFY(JournalSearch::matches(JournalArchive::read(archive, line.record).encode(), typed));
+        QVERIFY(
+            JournalSearch::matches(JournalArchive::read(archive, line.record).encode(), filters));
     }
 }
 

@@ -63,6 +63,7 @@ void writeSearchFixture() {
 }
 
 } // namespace
+Q_DECLARE_METATYPE(MemberSearch::Filters)
 
 class TestMemberLists : public QObject {
     Q_OBJECT
@@ -155,43 +156,44 @@ void TestMemberLists::lineColumns() {
 }
 
 void TestMemberLists::searchFilters_data() {
-    QTest::addColumn<QStringList>("filters"); // index:text pairs
+    QTest::addColumn<MemberSearch::Filters>("filters");
     QTest::addColumn<QList<int>>("records");
 
     using L = QList<int>;
-    QTest::newRow("no filter lists everybody") << QStringList{} << L{1, 2, 3, 4, 5, 6};
-    QTest::newRow("capitals find any case") << QStringList{"0:ROSSI"} << L{1, 2, 5, 6};
-    QTest::newRow("two filters must both match") << QStringList{"0:rossi", "6:roma"} << L{1, 6};
-    QTest::newRow("unaccented does not find accented") << QStringList{"0:nicolo"} << L{};
-    QTest::newRow("accented found as typed") << QStringList{"0:Nicolò"} << L{3};
-    QTest::newRow("blank before: not at the start") << QStringList{"0: mario"} << L{1};
-    QTest::newRow("blank after must follow the word") << QStringList{"0:rossi "} << L{1, 2};
-    QTest::newRow("birth year as text") << QStringList{"3:/1980"} << L{1, 3};
-    QTest::newRow("card number") << QStringList{"1:a-10"} << L{1, 2};
-    QTest::newRow("place of birth") << QStringList{"2:pesaro"} << L{5};
-    QTest::newRow("fiscal code") << QStringList{"4:rssnna"} << L{2};
-    QTest::newRow("VAT number") << QStringList{"5:4567"} << L{5};
-    QTest::newRow("qualifications") << QStringList{"7:istrut"} << L{4};
-    QTest::newRow("office held") << QStringList{"8:tesor"} << L{3};
-    QTest::newRow("notes") << QStringList{"9:FONDATORE"} << L{1};
-    QTest::newRow("a filter nobody matches") << QStringList{"0:rossi", "9:xyz"} << L{};
+    using F = MemberSearch::Filters;
+    using namespace MemberField;
+    QTest::newRow("no filter lists everybody") << F{} << L{1, 2, 3, 4, 5, 6};
+    QTest::newRow("capitals find any case") << F{{CognomeNome, "ROSSI"}} << L{1, 2, 5, 6};
+    QTest::newRow("two filters must both match")
+        << F{{CognomeNome, "rossi"}, {Citta, "roma"}} << L{1, 6};
+    QTest::newRow("unaccented does not find accented") << F{{CognomeNome, "nicolo"}} << L{};
+    QTest::newRow("accented found as typed") << F{{CognomeNome, "Nicolò"}} << L{3};
+    QTest::newRow("blank before: not at the start") << F{{CognomeNome, " mario"}} << L{1};
+    QTest::newRow("blank after must follow the word") << F{{CognomeNome, "rossi "}} << L{1, 2};
+    QTest::newRow("birth year as text") << F{{DataNasc, "/1980"}} << L{1, 3};
+    QTest::newRow("card number") << F{{Tessera, "a-10"}} << L{1, 2};
+    QTest::newRow("place of birth") << F{{LuogoNasc, "pesaro"}} << L{5};
+    QTest::newRow("fiscal code") << F{{CodFisc, "rssnna"}} << L{2};
+    QTest::newRow("VAT number") << F{{PartitaIva, "4567"}} << L{5};
+    QTest::newRow("qualifications") << F{{Qualifiche, "istrut"}} << L{4};
+    QTest::newRow("office held") << F{{Incarico, "tesor"}} << L{3};
+    QTest::newRow("notes") << F{{Note, "FONDATORE"}} << L{1};
+    QTest::newRow("a filter nobody matches") << F{{CognomeNome, "rossi"}, {Note, "xyz"}} << L{};
     // A filter of blanks is an empty filter: it neither counts nor matches.
-    QTest::newRow("only a blank lists everybody") << QStringList{"6: "} << L{1, 2, 3, 4, 5, 6};
-    QTest::newRow("a blank beside a filled filter") << QStringList{"0:bianchi", "6: "} << L{4};
-    QTest::newRow("control characters only") << QStringList{"0:\t", "9:verdi"} << L{};
+    QTest::newRow("only a blank lists everybody") << F{{Citta, " "}} << L{1, 2, 3, 4, 5, 6};
+    QTest::newRow("a blank beside a filled filter")
+        << F{{CognomeNome, "bianchi"}, {Citta, " "}} << L{4};
+    QTest::newRow("control characters only") << F{{CognomeNome, "\t"}, {Note, "verdi"}} << L{};
 }
 
 void TestMemberLists::searchFilters() {
-    QFETCH(QStringList, filters);
+    QFETCH(MemberSearch::Filters, filters);
     QFETCH(QList<int>, records);
 
     TempProgramFolder folder;
     writeSearchFixture();
-    MemberSearch::Filters typed;
-    for (const QString &filter : filters)
-        typed[filter.section(QLatin1Char(':'), 0, 0).toInt()] = filter.section(QLatin1Char(':'), 1);
 
-    const QList<ListLine> found = MemberSearch::search(typed);
+    const QList<ListLine> found = MemberSearch::search(filters);
     QCOMPARE(numbers(found), records);
     for (const ListLine &line : found)
         QCOMPARE(line.text, RigaElencoRedo(MemberArchive::read(line.record)));

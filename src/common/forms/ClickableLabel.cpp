@@ -6,13 +6,6 @@ ClickableLabel::ClickableLabel(QWidget *parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickableLabel::setHandCursor(bool hand) {
-    if (hand)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
-}
-
 void ClickableLabel::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
         QLabel::mousePressEvent(event);

@@ -10,9 +10,6 @@ class ClickableLabel : public QLabel {
 public:
     explicit ClickableLabel(QWidget *parent = nullptr);
 
-    // The hand cursor, for every picture that has a handler.
-    void setHandCursor(bool hand);
-
 signals:
     void pressed();
     void released();

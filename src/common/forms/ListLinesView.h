@@ -20,7 +20,6 @@ public:
     // Sorted lists keep their rows ascending by text, A-Z without regard to case; the
     // journal report keeps the order it is given.
     void setSorted(bool sorted);
-    bool isSorted() const { return sorted; }
 
     // Replaces the rows in one step; the selection is emptied.
     void setLines(LineList lines);

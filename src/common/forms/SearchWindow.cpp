@@ -24,30 +24,27 @@ void SearchWindow::setupPanels(FilterPanel filterPanel, ResultPanel *results, Li
     Pictures::show(panel.imgCerca, pictures + QStringLiteral("/imgCerca"));
     Pictures::show(panel.imgColonna, pictures + QStringLiteral("/imgColonna"));
 
-    for (const auto &[edit, highlight] : panel.filters)
-        FieldRules::highlight(edit, highlight);
+    for (const Filter &filter : panel.filters)
+        FieldRules::highlight(filter.edit, filter.highlight);
     // Return moves along the filters and from the last back to the first; it never starts
     // the search.
     for (qsizetype i = 0; i < panel.filters.size(); ++i)
-        FieldRules::returnMovesTo(panel.filters[i].first,
-                                  panel.filters[(i + 1) % panel.filters.size()].first);
+        FieldRules::returnMovesTo(panel.filters[i].edit,
+                                  panel.filters[(i + 1) % panel.filters.size()].edit);
 
     WaitLabel::showOnMouseDown(panel.btnCerca, panel.lblAttendere);
     connect(panel.btnCerca, &QPushButton::clicked, this, &SearchWindow::btnCercaClick);
     connect(panel.btnAnnulla, &QPushButton::clicked, this, &SearchWindow::btnAnnullaClick);
 }
 
-QStringList SearchWindow::typedFilters() const {
-    QStringList typed;
-    for (const auto &filter : panel.filters)
-        typed << filter.first->text();
-    return typed;
+QString SearchWindow::typedText(const Filter &filter) {
+    return filter.edit->text();
 }
 
 void SearchWindow::FormShow() {
     resultPanel()->resetFind();
     if (!panel.filters.isEmpty())
-        panel.filters.first().first->setFocus();
+        panel.filters.first().edit->setFocus();
 }
 
 void SearchWindow::FormClose() {
@@ -56,9 +53,10 @@ void SearchWindow::FormClose() {
 }
 
 void SearchWindow::btnCercaClick() {
-    const QStringList typed = typedFilters();
-    panel.lblConta->setText(
-        QString::number(FieldFilters::filledCount({typed.constData(), size_t(typed.size())})));
+    int filled = 0;
+    for (const Filter &filter : panel.filters)
+        filled += FieldFilters::isFilled(typedText(filter)) ? 1 : 0;
+    panel.lblConta->setText(QString::number(filled));
     LineList lines;
     try {
         lines = searchLines();

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QStringList>
 
-#include <array>
-#include <cstddef>
 #include <utility>
 
 class QLabel;
@@ -28,8 +26,13 @@ public:
 protected:
     explicit SearchWindow(QWidget *owner);
 
-    // A filter edit with its highlight.
-    using Filter = std::pair<QLineEdit *, QWidget *>;
+    // A filter edit with its highlight and the id of the record field it is matched
+    // against.
+    struct Filter {
+        QLineEdit *edit;
+        QWidget *highlight;
+        int field;
+    };
 
     // The create handler's shared work, once the derived window's design is set up. Both
     // designs name their controls alike; filters are in the order of the Return chain,
@@ -43,14 +46,14 @@ protected:
                     ui.panContainer, kind, printTitle, pictures);
     }
 
-    // The filters' texts as typed, in the order of the panel.
-    QStringList typedFilters() const;
-    template <std::size_t N> std::array<QString, N> typedFilters() const {
-        const QStringList typed = typedFilters();
-        Q_ASSERT(typed.size() == qsizetype(N));
-        std::array<QString, N> out;
-        for (std::size_t i = 0; i < N; ++i)
-            out[i] = typed.value(qsizetype(i));
+    // Each filter's field with its text as typed, in the order of the panel, as a list of
+    // the search's own filters ({field, typed}).
+    template <class Filters> Filters typedFilters() const {
+        using Row = typename Filters::value_type;
+        using Field = decltype(Row::field);
+        Filters out;
+        for (const Filter &filter : panel.filters)
+            out.append(Row{Field(filter.field), typedText(filter)});
         return out;
     }
 
@@ -72,6 +75,9 @@ private:
         QLabel *imgColonna = nullptr;
         QList<Filter> filters;
     };
+
+    // The edit's text; out of line, where QLineEdit is known.
+    static QString typedText(const Filter &filter);
 
     void setupPanels(FilterPanel filterPanel, ResultPanel *results, ListKind kind,
                      const QString &printTitle, const QString &pictures);

@@ -14,26 +14,26 @@ TfrmTrovaMovimenti::TfrmTrovaMovimenti(QWidget *owner)
 TfrmTrovaMovimenti::~TfrmTrovaMovimenti() = default;
 
 void TfrmTrovaMovimenti::FormCreate() {
-    // In the order of JournalSearch::filterFields.
+    // Each filter edit, its highlight and the field it searches, in the Return chain's order.
     setupSearch(*ui,
                 {
-                    {ui->txtData, ui->effData},
-                    {ui->txtDataSca, ui->effDataSca},
-                    {ui->txtCausale, ui->effCausale},
-                    {ui->txtPromemoria, ui->effPromemoria},
-                    {ui->txtPagatore, ui->effPagatore},
-                    {ui->txtCategoria, ui->effCategoria},
-                    {ui->txtBeneficiario, ui->effBeneficiario},
-                    {ui->txtRicevuta, ui->effRicevuta},
-                    {ui->txtTariffa, ui->effTariffa},
-                    {ui->txtNote, ui->effNote},
+                    {ui->txtData, ui->effData, MovementField::Data},
+                    {ui->txtDataSca, ui->effDataSca, MovementField::DataSca},
+                    {ui->txtCausale, ui->effCausale, MovementField::Causale},
+                    {ui->txtPromemoria, ui->effPromemoria, MovementField::Promemoria},
+                    {ui->txtPagatore, ui->effPagatore, MovementField::Pagatore},
+                    {ui->txtCategoria, ui->effCategoria, MovementField::Tessera},
+                    {ui->txtBeneficiario, ui->effBeneficiario, MovementField::Beneficiario},
+                    {ui->txtRicevuta, ui->effRicevuta, MovementField::Ricevuta},
+                    {ui->txtTariffa, ui->effTariffa, MovementField::Tariffa},
+                    {ui->txtNote, ui->effNote, MovementField::Note},
                 },
                 ListKind::TrovaMovimenti, PrintTitle, QStringLiteral("trovamovimenti"));
 }
 
 LineList TfrmTrovaMovimenti::searchLines() {
     return JournalSearch::search(MovementFormLink::archivePath(),
-                                 typedFilters<JournalSearch::FilterCount>());
+                                 typedFilters<JournalSearch::Filters>());
 }
 
 void TfrmTrovaMovimenti::loadRecord(int number) {

@@ -15,25 +15,25 @@ TfrmTrovaAnagrafica::TfrmTrovaAnagrafica(QWidget *owner)
 TfrmTrovaAnagrafica::~TfrmTrovaAnagrafica() = default;
 
 void TfrmTrovaAnagrafica::FormCreate() {
-    // In the order of MemberSearch::filterFields.
+    // Each filter edit, its highlight and the field it searches, in the Return chain's order.
     setupSearch(*ui,
                 {
-                    {ui->txtDipendente, ui->effCampo01},
-                    {ui->txtCittadinanza, ui->effCampo02},
-                    {ui->txtLuogo, ui->effCampo09},
-                    {ui->txtDataNasc, ui->effCampo10},
-                    {ui->txtCodFisc, ui->effCampo05},
-                    {ui->txtPartitaIva, ui->effCampo06},
-                    {ui->txtCitta, ui->effCampo07},
-                    {ui->txtQualifiche, ui->effCampo08},
-                    {ui->txtFamiliari, ui->effCampo03},
-                    {ui->txtNote, ui->effCampo04},
+                    {ui->txtDipendente, ui->effCampo01, MemberField::CognomeNome},
+                    {ui->txtCittadinanza, ui->effCampo02, MemberField::Tessera},
+                    {ui->txtLuogo, ui->effCampo09, MemberField::LuogoNasc},
+                    {ui->txtDataNasc, ui->effCampo10, MemberField::DataNasc},
+                    {ui->txtCodFisc, ui->effCampo05, MemberField::CodFisc},
+                    {ui->txtPartitaIva, ui->effCampo06, MemberField::PartitaIva},
+                    {ui->txtCitta, ui->effCampo07, MemberField::Citta},
+                    {ui->txtQualifiche, ui->effCampo08, MemberField::Qualifiche},
+                    {ui->txtFamiliari, ui->effCampo03, MemberField::Incarico},
+                    {ui->txtNote, ui->effCampo04, MemberField::Note},
                 },
                 ListKind::TrovaAnagrafica, PrintTitle, QStringLiteral("trovaanagrafica"));
 }
 
 LineList TfrmTrovaAnagrafica::searchLines() {
-    return MemberSearch::search(typedFilters<MemberSearch::FilterCount>());
+    return MemberSearch::search(typedFilters<MemberSearch::Filters>());
 }
 
 void TfrmTrovaAnagrafica::loadRecord(int number) {
