@@ -98,10 +98,9 @@ QString breach(const QString &file, const QString &line) {
 }
 
 QString sourceFolder() {
-    // This file lies in tests/app/ of the source tree.
-    return QFileInfo(QStringLiteral(__FILE__))
-        .absoluteDir()
-        .absoluteFilePath(QStringLiteral("../../src"));
+    // Given by the build: __FILE__ is relative to the build folder when that lies inside the
+    // source tree, and the test runs from elsewhere.
+    return QStringLiteral(TARVELLO_SOURCES);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The journal-and-budget report's selection, lines, totals in cents and printed body, and
 // the choices of its parameters window.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "budget/JournalReport.h"
@@ -21,20 +22,13 @@ namespace {
 TSchedaMovimento movement(const QString &date, const QString &reason, const QString &signedAmount,
                           const QString &payer = QStringLiteral("Rossi Maria"),
                           const QString &beneficiary = QStringLiteral("Circolo")) {
-    TSchedaMovimento record;
-    const bool entry = signedAmount.startsWith(QLatin1Char('+'));
-    record.Entrata = MovementFlag::text(entry);
-    record.Uscita = MovementFlag::text(!entry);
-    record.Data = date;
-    record.Causale = reason;
-    record.DataSca = date;
-    record.Preavviso = QStringLiteral("0");
-    record.Importo = signedAmount.mid(1);
-    record.Totale = signedAmount;
-    record.Pagatore = payer;
-    record.Beneficiario = beneficiary;
-    record.Saldato = MovementFlag::Si;
-    return record;
+    return movementRecord({.reason = reason,
+                           .signedAmount = signedAmount,
+                           .date = date,
+                           .dueDate = date,
+                           .settled = true,
+                           .payer = payer,
+                           .beneficiary = beneficiary});
 }
 
 // The year 2024, with movements on both bounds of the year, others just outside them,

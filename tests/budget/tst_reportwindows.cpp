@@ -1,5 +1,6 @@
 // The report parameters window and the journal-and-budget report window, driven through
 // their controls from the start menu.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "app/GuideTexts.h"
@@ -32,20 +33,11 @@ namespace {
 const QString Year = QStringLiteral("2024");
 
 TSchedaMovimento movement(const QString &date, const QString &reason, const QString &signedAmount) {
-    TSchedaMovimento record;
-    const bool entry = signedAmount.startsWith(QLatin1Char('+'));
-    record.Entrata = MovementFlag::text(entry);
-    record.Uscita = MovementFlag::text(!entry);
-    record.Data = date;
-    record.Causale = reason;
-    record.DataSca = date;
-    record.Preavviso = QStringLiteral("0");
-    record.Importo = signedAmount.mid(1);
-    record.Totale = signedAmount;
-    record.Pagatore = QStringLiteral("Rossi Maria");
-    record.Beneficiario = QStringLiteral("Circolo");
-    record.Saldato = MovementFlag::Si;
-    return record;
+    return movementRecord({.reason = reason,
+                           .signedAmount = signedAmount,
+                           .date = date,
+                           .dueDate = date,
+                           .settled = true});
 }
 
 void writeFixture(const QList<TSchedaMovimento> &records) {

@@ -1,16 +1,22 @@
 #include "common/artwork/Artwork.h"
 
-#include <QCryptographicHash>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
 
 class TestArtwork : public QObject {
     Q_OBJECT
 
 private slots:
-    // First: Qt's glyph caches make a text drawn again come out a shade apart from its first
-    // drawing, so the digests are taken from pictures drawn in a fresh program.
+    // First, so that the pictures are compared as drawn in a fresh program: Qt's glyph caches
+    // make a text drawn again come out a shade apart.
     void picturesKeepTheirPixels();
     void everyPictureIsListed();
     void drawsAtItsSizeWithContent_data();
@@ -223,151 +229,170 @@ void TestArtwork::defaultPhotoIsOpaque() {
                 QFAIL(qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
 }
 
-// A digest of every pixel of a picture, so that reshaping the drawing code is shown to leave
-// each picture exactly as it was.
-static QByteArray pixelDigest(const QImage &drawn) {
-    const QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
-                                    image.width() * 4));
-    return hash.result().toHex().left(16);
+namespace {
+
+// How far a drawn picture is from its reference. The drawing's anti-aliased edges come out a
+// few levels apart on other processors and from one drawing to the next; a moved shape
+// leaves a seam of pixels far apart, a changed colour moves the mean of the blocks it fills,
+// a blank picture does both.
+struct PictureDistance {
+    int farPixels = 0;     // pixels a channel of which is more than farLevel apart
+    double worstBlock = 0; // the largest change of a channel's mean over an 8 x 8 block
+    QString sizeChange;    // not empty when the sizes differ
+};
+
+constexpr int farLevel = 64;
+constexpr int blockSide = 8;
+// Drawn again or on another processor, a block's mean moves by a level at most; a shape
+// recoloured by 16 levels moves the blocks it fills by 13 and more, and a shape moved by one
+// pixel leaves a seam of dozens of far pixels.
+constexpr double blockTolerance = 10;
+int farPixelsAllowed(const QSize &size) {
+    return qMax(4, size.width() * size.height() / 2000);
 }
+
+PictureDistance distance(const QImage &drawnImage, const QImage &referenceImage) {
+    PictureDistance result;
+    if (drawnImage.size() != referenceImage.size()) {
+        result.sizeChange = QStringLiteral("%1 x %2 instead of %3 x %4")
+                                .arg(drawnImage.width())
+                                .arg(drawnImage.height())
+                                .arg(referenceImage.width())
+                                .arg(referenceImage.height());
+        return result;
+    }
+    // Premultiplied, so that a see-through pixel counts the same whatever colour it hides.
+    const QImage drawn = drawnImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage reference = referenceImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int blocksAcross = (drawn.width() + blockSide - 1) / blockSide;
+    const int blocksDown = (drawn.height() + blockSide - 1) / blockSide;
+    // Per block and channel (a, r, g, b): the sum of the differences, signed, and the pixels.
+    QList<std::array<qint64, 4>> sums(blocksAcross * blocksDown, {0, 0, 0, 0});
+    QList<int> counts(blocksAcross * blocksDown, 0);
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(reference.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            const std::array<int, 4> difference{
+                qAlpha(a[x]) - qAlpha(b[x]), qRed(a[x]) - qRed(b[x]), qGreen(a[x]) - qGreen(b[x]),
+                qBlue(a[x]) - qBlue(b[x])};
+            const int block = (y / blockSide) * blocksAcross + x / blockSide;
+            bool far = false;
+            for (int c = 0; c < 4; ++c) {
+                sums[block][c] += difference[c];
+                far = far || qAbs(difference[c]) > farLevel;
+            }
+            ++counts[block];
+            if (far)
+                ++result.farPixels;
+        }
+    }
+    for (int block = 0; block < sums.size(); ++block)
+        for (int c = 0; c < 4; ++c)
+            result.worstBlock =
+                qMax(result.worstBlock, qAbs(double(sums[block][c]) / counts[block]));
+    return result;
+}
+
+QString referencePath(const QString &name) {
+    return QStringLiteral(TARVELLO_ARTWORK_REFERENCES "/") + name + QStringLiteral(".png");
+}
+
+} // namespace
 
 void TestArtwork::picturesKeepTheirPixels() {
-    // Taken from the pictures as they were drawn when the drawing code was last reshaped.
-    static const QList<QPair<QString, QByteArray>> digests{
-        {"avvio/imgIcona", "6abeda19bc2fceae"},
-        {"avvio/imgTitolo", "090e6d6e35e6cc38"},
-        {"avvio/imgSottotitolo", "8b173c34e3c8d975"},
-        {"avvio/imgInfo", "7596c2b732cc90ca"},
-        {"avvio/imgGuida", "6c4087c8cfb2de4a"},
-        {"avvio/imgRedo", "3282a526abcd4711"},
-        {"avvio/btnRedo", "08c6e93ab8e97b49"},
-        {"avvio/infRedo", "3f87a8fb54e67aa8"},
-        {"avvio/imgMovimenti", "83ad21f2220463f1"},
-        {"avvio/btnMovimenti", "4d8f6039964eced9"},
-        {"avvio/infMovimenti", "78f1ff9daab12a92"},
-        {"avvio/imgZiziduze", "00d31d808a132e66"},
-        {"avvio/btnZiziduze", "ef116c4ef69814b8"},
-        {"avvio/infZiziduze", "a94d9debab8d76c1"},
-        {"avvio/imgSito", "09ca36e83c36390a"},
-        {"avvio/imgCopyright", "d25bf29d4354fb27"},
-        {"avvio/imgEsci", "27dc31149101f0d0"},
-        {"password/imgLogo", "38dd0d507c297d98"},
-        {"password/imgTitolo", "09a2a68005ca0f78"},
-        {"password/imgPadlock", "6b73d00bee5eaf36"},
-        {"cambiapassword/imgTitolo", "65d31a3d54c08b89"},
-        {"cambiapassword/imgChiave", "3f3b03bfd0a9cd29"},
-        {"guida/imgLogo", "a4f16f5b33234d5c"},
-        {"guida/imgPDF", "740f8d883bedde11"},
-        {"info/imgLogo", "f3e8a78f687151a9"},
-        {"info/imgEmail", "d17d12c4732f5905"},
-        {"splash/imgLogo", "51dfc02fb803ce53"},
-        {"splash/imgWeb", "88135a861d5c048f"},
-        {"elenco/imgLente", "854c0c3d3978af98"},
-        {"trovaanagrafica/imgLogo", "5b4b589779fabc9f"},
-        {"trovaanagrafica/imgCerca", "96e8098c314543dd"},
-        {"trovaanagrafica/imgColonna", "c36965daf5b5cc51"},
-        {"sospesi/imgLogo", "2a70426fe06390e9"},
-        {"scadute/imgLogo", "83465f9c71875feb"},
-        {"allegacartella/imgLogo", "d01044a8956f2979"},
-        {"allegacartella/imgCancella", "7b3ab7617ff095d4"},
-        {"anagrafica/imgIntestazione", "c9ffb15c263f8756"},
-        {"anagrafica/cmdPrimo", "38fea62fab28f403"},
-        {"anagrafica/cmdIndietro", "1a1e0fdf2a4edeac"},
-        {"anagrafica/cmdAvanti", "11436414fa46f54f"},
-        {"anagrafica/cmdUltimo", "dd30334304dbd1df"},
-        {"anagrafica/btnNuovo", "de72662a749911d2"},
-        {"anagrafica/btnDuplica", "ca1f425684b7fcd0"},
-        {"anagrafica/btnSalva", "43b5eab8bde803a2"},
-        {"anagrafica/btnTrova", "1fbf622238a86515"},
-        {"anagrafica/btnAllegati", "b6cd6911e4616b12"},
-        {"anagrafica/btnAnteprima", "b737c51c47c07b0c"},
-        {"anagrafica/btnStampa", "9938eb49bda75b19"},
-        {"anagrafica/btnScadenze", "c9f1604211ef97f3"},
-        {"anagrafica/btnScaduti", "7bcb3726738ca76d"},
-        {"anagrafica/btnEsporta", "8647bbd751f43854"},
-        {"anagrafica/btnGuida", "874365bdb65fd318"},
-        {"anagrafica/btnEsci", "d0f53bf1e20f638f"},
-        {"anagrafica/spunta", "77312b98e83c7af4"},
-        {"anagrafica/lettera", "1fcdaf2b61dd0db7"},
-        {"anagrafica/gomma", "662cba0404afa3de"},
-        {"anagrafica/imgDecoro", "48104f2afc6a836d"},
-        {"anagrafica/imgBianco", "be5e4ee5ff6e3e75"},
-        {"codfisc/imgLogo", "f7824a141936ca25"},
-        {"partitaiva/imgLogo", "cebff5f89a02f5f7"},
-        {"iban/imgLogo", "d3a94b24e51b82cc"},
-        {"anagrafica/btnZoomFoto", "2a23d43fa332c06d"},
-        {"anagrafica/btnCancFoto", "e1eac85c22e5ed03"},
-        {"anagrafica/btnCaricaFoto", "1f00ff1e442bfccb"},
-        {"anagrafica/btnAcquisisciFoto", "fb0a56801b87b360"},
-        {"anagrafica/btnSalvaFoto", "439ba2574ff29565"},
-        {"webcam/imgBianco", "193b30ef80755402"},
-        {"webcam/imgTarget", "cffa083fc1614756"},
-        {"schedaana/imgCartella", "5eaf40d3b2c2c8ed"},
-        {"schedaana/imgLogo01", "6f12f624c36ddcda"},
-        {"schedaana/imgStampa", "b1ea7e8581f4daee"},
-        {"schedaana/imgAnteprima", "0712cf4000da950b"},
-        {"schedaana/imgBianco", "2bb9900ac4d4b53f"},
-        {"esporta/imgLogo", "5861712d351f3a48"},
-        {"esporta/icoHand", "23df6ae5f7ec43e8"},
-        {"esporta/cmdEsporta", "0a47d0a552cf5e2f"},
-        {"esporta/cmdGuida", "b9be27edaea5e25a"},
-        {"esporta/cmdEsci", "bbc653f6b942d536"},
-        {"stampamovimento/imgLogo01", "c9f545de1d3e9db3"},
-        {"stampamovimento/imgStampante", "b1ea7e8581f4daee"},
-        {"menumovimenti/imgTitolo", "5500ae415636e3dd"},
-        {"menumovimenti/imgIllustrazione", "83ad21f2220463f1"},
-        {"menumovimenti/imgGuida", "9feecaae5a99e6d8"},
-        {"menumovimenti/imgEsci", "cbb1fdb6c214ef34"},
-        {"movimenti/cmdNuovo", "4f6330d8880d26a2"},
-        {"movimenti/cmdDuplica", "823246b9fae78e68"},
-        {"movimenti/cmdSalva", "d5761f51b290e73e"},
-        {"movimenti/cmdTrova", "067706fcd162895e"},
-        {"movimenti/cmdFile", "0589951f766f0de2"},
-        {"movimenti/cmdStampa", "f0f465a64ebc3137"},
-        {"movimenti/cmdPrimo", "263ceb6a75fcca93"},
-        {"movimenti/cmdIndietro", "982e5aa6793f73fb"},
-        {"movimenti/cmdAvanti", "bc8f9f50962ac32f"},
-        {"movimenti/cmdUltimo", "c2a00669f0013f0c"},
-        {"movimenti/cmdEsporta", "35620538544b0dfb"},
-        {"movimenti/cmdScadenze", "6d8a34af1cd769e0"},
-        {"movimenti/cmdGuida", "3f4f4fa0ab33811f"},
-        {"movimenti/cmdEsci", "1cd74a293979d082"},
-        {"movimenti/importa", "568359258440d7cd"},
-        {"movimenti/spunta", "33c2e4d6ef9007fc"},
-        {"movimenti/gomma", "ef0b3711fb889ede"},
-        {"movimenti/lettera", "1c1b63038dd580d2"},
-        {"movimenti/imgSezione1", "ac5a4fb29c893407"},
-        {"movimenti/imgSezione5", "dfc4ec308946188a"},
-        {"movimenti/imgSezione2", "1b7236cacd44293c"},
-        {"movimenti/imgSezione3", "1d8c144e89e98e67"},
-        {"movimenti/imgSezione4", "b71f10eea24e7086"},
-        {"movimenti/imgSaldato", "9aac09a2d73fbb6d"},
-        {"trovamovimenti/imgLogo", "0a677dad0d649a51"},
-        {"trovamovimenti/imgCerca", "0ea0d054a61877fa"},
-        {"trovamovimenti/imgColonna", "3f8249c2269f6056"},
-        {"sospesimov/imgLogo", "64e80b00ea6b9d07"},
-        {"menuziziduze/imgTitolo", "90e39cac8fae6f1b"},
-        {"menuziziduze/icoGirl", "5b1018dbe7bb4742"},
-        {"menuziziduze/icoCalendario", "e12b63cac5806dae"},
-        {"menuziziduze/icoFiltro", "ad1b4681846e4016"},
-        {"menuziziduze/icoGasStation", "783d250e57e14d71"},
-        {"ziziduze/imgLogo", "c802ff4180f6dde6"},
-        {"ziziduze/imgGuida", "39783e12dd384798"},
-    };
-    QStringList names;
+    // TARVELLO_ARTWORK_RECORD=<folder> writes every picture as drawn here into that folder,
+    // laid out as the references are: to look at the ones that changed, or to record them
+    // again after a drawing was changed on purpose.
+    const QString record = qEnvironmentVariable("TARVELLO_ARTWORK_RECORD");
     QStringList changed;
-    for (const auto &[name, digest] : digests) {
-        names += name;
-        const QByteArray drawn = pixelDigest(Artwork::draw(name));
-        if (drawn != digest)
-            changed += name + QStringLiteral(" now ") + QString::fromLatin1(drawn);
+    for (const QString &name : Artwork::names()) {
+        const QImage drawn = Artwork::draw(name);
+        if (!record.isEmpty()) {
+            const QString path = record + QLatin1Char('/') + name + QStringLiteral(".png");
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(drawn.save(path));
+        }
+        const QImage reference(referencePath(name));
+        QString why;
+        if (reference.isNull()) {
+            why = QStringLiteral("no reference image at ") + referencePath(name);
+        } else {
+            const PictureDistance d = distance(drawn, reference);
+            if (!d.sizeChange.isEmpty())
+                why = d.sizeChange;
+            else if (d.farPixels > farPixelsAllowed(drawn.size()) || d.worstBlock > blockTolerance)
+                why = QStringLiteral("%1 pixels far apart (%2 allowed), a block's mean off by "
+                                     "%3 levels (%4 allowed)")
+                          .arg(d.farPixels)
+                          .arg(farPixelsAllowed(drawn.size()))
+                          .arg(d.worstBlock, 0, 'f', 1)
+                          .arg(blockTolerance);
+        }
+        if (!why.isEmpty()) {
+            qWarning().noquote() << "changed:" << name << "-" << why;
+            changed += name;
+        }
     }
-    QCOMPARE(names, Artwork::names());
-    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
+    QVERIFY2(changed.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 pictures changed, listed above; "
+                                       "TARVELLO_ARTWORK_RECORD=<folder> writes them out")
+                            .arg(changed.size())
+                            .arg(Artwork::names().size())));
 }
 
-QTEST_MAIN(TestArtwork)
+// The pictures' text is drawn with whatever fonts the machine has: the test draws with fonts
+// of its own choosing, the ones the program's set-up installs, so that the references hold on
+// any machine whatever other fonts are there and however its fontconfig is set.
+static bool pinFonts(const QString &folder) {
+    const QStringList files{
+        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+    };
+    const QString fonts = folder + QStringLiteral("/fonts");
+    QDir().mkpath(fonts);
+    for (const QString &file : files)
+        if (!QFile::link(file, fonts + QLatin1Char('/') + QFileInfo(file).fileName())) {
+            qCritical("%s is missing: scripts/install-deps installs it", qPrintable(file));
+            return false;
+        }
+    QFile config(folder + QStringLiteral("/fonts.conf"));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    const QString alias = QStringLiteral("<alias binding=\"same\"><family>%1</family>"
+                                         "<prefer><family>%2</family></prefer></alias>\n");
+    QString text =
+        QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+                       "\"fonts.dtd\">\n<fontconfig>\n<dir>%1</dir>\n"
+                       "<cachedir>%2</cachedir>\n")
+            .arg(fonts.toHtmlEscaped(), (folder + QStringLiteral("/cache")).toHtmlEscaped());
+    text += alias.arg(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    for (const char *family : {"Verdana", "Tahoma", "sans-serif"})
+        text += alias.arg(QLatin1String(family), QStringLiteral("DejaVu Sans"));
+    text +=
+        QStringLiteral("<match target=\"font\">\n"
+                       "<edit name=\"antialias\" mode=\"assign\"><bool>true</bool></edit>\n"
+                       "<edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>\n"
+                       "<edit name=\"hintstyle\" mode=\"assign\"><const>hintslight</const></edit>\n"
+                       "<edit name=\"autohint\" mode=\"assign\"><bool>false</bool></edit>\n"
+                       "<edit name=\"rgba\" mode=\"assign\"><const>none</const></edit>\n"
+                       "</match>\n</fontconfig>\n");
+    config.write(text.toUtf8());
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
+    return true;
+}
+
+int main(int argc, char **argv) {
+    // Before the application: fontconfig reads its settings once, when Qt first asks it.
+    QTemporaryDir fontFolder;
+    if (!fontFolder.isValid() || !pinFonts(fontFolder.path()))
+        return 1;
+    QApplication app(argc, argv);
+    TestArtwork test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_artwork.moc"

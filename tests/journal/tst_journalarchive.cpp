@@ -1,4 +1,5 @@
 // The movement record's layout, its flags and signed amount, and the yearly archives.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "common/FixedRecordFile.h"
@@ -14,19 +15,11 @@ Q_DECLARE_METATYPE(MovementField::Id)
 namespace {
 
 TSchedaMovimento movement(const QString &reason, bool entry, const QString &amount) {
-    TSchedaMovimento record;
-    record.Entrata = MovementFlag::text(entry);
-    record.Uscita = MovementFlag::text(!entry);
-    record.Data = QStringLiteral("12/03/2026");
-    record.Causale = reason;
-    record.DataSca = QStringLiteral("31/03/2026");
-    record.Preavviso = QStringLiteral("10");
-    record.Importo = amount;
-    record.Totale = MovementAmount::signedText(entry, amount);
-    record.Pagatore = QStringLiteral("Rossi Maria");
-    record.Beneficiario = QStringLiteral("Circolo");
-    record.Saldato = MovementFlag::No;
-    return record;
+    return movementRecord({.reason = reason,
+                           .signedAmount = QLatin1Char(entry ? '+' : '-') + amount,
+                           .date = QStringLiteral("12/03/2026"),
+                           .dueDate = QStringLiteral("31/03/2026"),
+                           .days = QStringLiteral("10")});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The journal lists without windows: the movement line, the search's filters on a small
 // year archive, and the pending payments around their boundaries.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "common/FixedRecordFile.h"
@@ -17,19 +18,13 @@ namespace {
 
 TSchedaMovimento movement(const QString &reason, const QString &dueDate = "31/12/2030",
                           const QString &days = "0", bool settled = false, bool entry = true) {
-    TSchedaMovimento record;
-    record.Entrata = MovementFlag::text(entry);
-    record.Uscita = MovementFlag::text(!entry);
-    record.Data = QStringLiteral("10/01/2026");
-    record.Causale = reason;
-    record.DataSca = dueDate;
-    record.Preavviso = days;
-    record.Importo = QStringLiteral("10,00");
-    record.Totale = MovementAmount::signedText(entry, record.Importo);
-    record.Pagatore = QStringLiteral("Rossi Mario");
-    record.Beneficiario = QStringLiteral("Circolo");
-    record.Saldato = MovementFlag::text(settled);
-    return record;
+    return movementRecord(
+        {.reason = reason,
+         .signedAmount = entry ? QStringLiteral("+10,00") : QStringLiteral("-10,00"),
+         .dueDate = dueDate,
+         .days = days,
+         .settled = settled,
+         .payer = QStringLiteral("Rossi Mario")});
 }
 
 QList<int> numbers(const QList<ListLine> &lines) {

@@ -1,5 +1,6 @@
 // The journal search and the pending payments list, driven through their controls, with
 // the movement form that they read the archive from and load the chosen movement into.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
@@ -25,19 +26,14 @@ namespace {
 
 TSchedaMovimento movement(const QString &reason, const QString &dueDate, const QString &days,
                           bool settled = false, bool entry = true) {
-    TSchedaMovimento record;
-    record.Entrata = MovementFlag::text(entry);
-    record.Uscita = MovementFlag::text(!entry);
-    record.Data = QStringLiteral("02/01/2026");
-    record.Causale = reason;
-    record.DataSca = dueDate;
-    record.Preavviso = days;
-    record.Importo = QStringLiteral("25,00");
-    record.Totale = MovementAmount::signedText(entry, record.Importo);
-    record.Pagatore = QStringLiteral("Rossi Mario");
-    record.Beneficiario = QStringLiteral("Circolo");
-    record.Saldato = MovementFlag::text(settled);
-    return record;
+    return movementRecord(
+        {.reason = reason,
+         .signedAmount = entry ? QStringLiteral("+25,00") : QStringLiteral("-25,00"),
+         .date = QStringLiteral("02/01/2026"),
+         .dueDate = dueDate,
+         .days = days,
+         .settled = settled,
+         .payer = QStringLiteral("Rossi Mario")});
 }
 
 // Movements 1 to 7 of 2026; today is fixed at 15/03/2026. Movements 1 and 3 give the same

@@ -1,6 +1,7 @@
 // The movement form, driven through its controls as a user would: navigation, save and its
 // checks, the signed amount, duplicate, the field rules and the calendar, the payer and
 // beneficiary taken from the member search, attachments, e-mail, hints and closing.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "app/GuideTexts.h"
@@ -35,31 +36,21 @@ const QString updated =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 TSchedaMovimento movement(const QString &reason, bool entry = true) {
-    TSchedaMovimento record;
-    record.Entrata = MovementFlag::text(entry);
-    record.Uscita = MovementFlag::text(!entry);
-    record.Data = QStringLiteral("02/03/2026");
-    record.Causale = reason;
-    record.DataSca = QStringLiteral("31/03/2026");
-    record.Preavviso = QStringLiteral("5");
-    record.Importo = QStringLiteral("10,00");
-    record.Totale = MovementAmount::signedText(entry, record.Importo);
-    record.Pagatore = QStringLiteral("Pagatore di ") + reason;
-    record.Beneficiario = QStringLiteral("Circolo");
-    record.Saldato = MovementFlag::No;
-    return record;
+    return movementRecord(
+        {.reason = reason,
+         .signedAmount = entry ? QStringLiteral("+10,00") : QStringLiteral("-10,00"),
+         .date = QStringLiteral("02/03/2026"),
+         .dueDate = QStringLiteral("31/03/2026"),
+         .days = QStringLiteral("5"),
+         .payer = QStringLiteral("Pagatore di ") + reason});
 }
 
 TSchedaSocio member(const QString &name, const QString &town) {
-    TSchedaSocio record;
-    record.CognomeNome = name;
-    record.Tessera = QStringLiteral("T-") + name.left(3);
-    record.Quota = QStringLiteral("25,00");
-    record.CodFisc = QStringLiteral("CF") + name.left(3).toUpper();
+    TSchedaSocio record = memberRecord({.name = name,
+                                        .card = QStringLiteral("T-") + name.left(3),
+                                        .fiscalCode = QStringLiteral("CF") + name.left(3).toUpper(),
+                                        .town = town});
     record.PartitaIva = QStringLiteral("01234567890");
-    record.Citta = town;
-    record.DataSca = QStringLiteral("31/12/2026");
-    record.Preavviso = QStringLiteral("10");
     record.Recapito = QStringLiteral("075 ") + name.left(3);
     record.Email = name.left(3).toLower() + QStringLiteral("@example.org");
     return record;

@@ -1,5 +1,6 @@
 // The movement sheet: its page, built from what the movement form shows, and the dialog
 // that prints it.
+#include "support/Exports.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
@@ -124,16 +125,6 @@ QList<const ReportItem *> textItems(const ReportPage &page) {
 
 bool near(qreal a, qreal b) {
     return qAbs(a - b) < 1e-6;
-}
-
-// The PDF's text with runs of blanks made one; empty when it cannot be read.
-QString pdfText(const QString &tool, const QString &pdf) {
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("[ \t]+")), QStringLiteral(" "));
 }
 
 } // namespace
@@ -398,10 +389,9 @@ void TestMovementSheet::sheetReadsAsTextInThePdf() {
     QTemporaryDir pdfFolder;
     const QString pdf = pdfFolder.filePath(QStringLiteral("scheda.pdf"));
     QVERIFY(ReportPrinter::toPdf(printed[0].first, pdf));
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("poppler's pdftotext is not installed");
-    const QString text = pdfText(tool, pdf);
+    const QString text = pdfText(pdf);
     QVERIFY(!text.isEmpty());
     // One page, each caption beside its value on one line, in order from the top.
     QVERIFY(text.count(QLatin1Char('\f')) <= 1);

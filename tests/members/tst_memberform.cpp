@@ -1,5 +1,6 @@
 // The member record form, driven through its controls: navigation, save, duplicate, the
 // field rules, the calendar, the attachments and the hints.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "app/GuideTexts.h"
@@ -27,13 +28,7 @@ namespace {
 const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
 TSchedaSocio member(const QString &name) {
-    TSchedaSocio record;
-    record.CognomeNome = name;
-    record.Quota = QStringLiteral("25,00");
-    record.DataSca = QStringLiteral("31/12/2026");
-    record.Preavviso = QStringLiteral("10");
-    record.Citta = QStringLiteral("Trento");
-    return record;
+    return memberRecord({.name = name, .town = QStringLiteral("Trento")});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The member lists without windows: the list line, the search's filters on a small
 // archive, and the due and expired selections around their boundaries.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "common/FormatSettings.h"
@@ -17,13 +18,7 @@ namespace {
 TSchedaSocio member(const QString &name, const QString &fiscalCode = QString(),
                     const QString &expiry = QStringLiteral("31/12/2030"),
                     const QString &days = QStringLiteral("30")) {
-    TSchedaSocio socio;
-    socio.CognomeNome = name;
-    socio.CodFisc = fiscalCode;
-    socio.DataSca = expiry;
-    socio.Preavviso = days;
-    socio.Quota = QStringLiteral("25,00");
-    return socio;
+    return memberRecord({.name = name, .expiry = expiry, .days = days, .fiscalCode = fiscalCode});
 }
 
 QList<int> numbers(const QList<ListLine> &lines) {

@@ -1,5 +1,6 @@
 // The member search and the due and expired lists, driven through their controls; what they
 // do alike with the journal windows is in tests/common/tst_listwindows.cpp.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "common/CercaSuccessivo.h"
@@ -26,13 +27,11 @@ namespace {
 
 TSchedaSocio member(const QString &name, const QString &expiry, const QString &days,
                     const QString &card = QString()) {
-    TSchedaSocio socio;
-    socio.CognomeNome = name;
-    socio.DataSca = expiry;
-    socio.Preavviso = days;
-    socio.Tessera = card;
-    socio.Quota = QStringLiteral("25,00");
-    socio.CodFisc = QStringLiteral("RSSMRA80A01H501U");
+    TSchedaSocio socio = memberRecord({.name = name,
+                                       .expiry = expiry,
+                                       .days = days,
+                                       .card = card,
+                                       .fiscalCode = QStringLiteral("RSSMRA80A01H501U")});
     socio.Recapito = QStringLiteral("06 1234567");
     socio.Email = QStringLiteral("socio@example.org");
     socio.PartitaIva = QStringLiteral("01234567890");

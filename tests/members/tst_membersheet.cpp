@@ -1,5 +1,6 @@
 // The member record sheet: its page with and without the photo, built from what the member
 // form shows, and its print and preview dialogs.
+#include "support/Exports.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
@@ -113,19 +114,6 @@ QImage photoOf(const QColor &colour) {
     QImage image(300, 400, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-// The PDF's text with runs of blanks made one; empty when poppler is not installed.
-QString pdfText(const QString &pdf) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("[ \t]+")), QStringLiteral(" "));
 }
 
 struct Printed {

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -92,8 +93,32 @@ OpenerSpy::OpenerSpy() {
     TMisc::setOpenerProgram(script);
 }
 
+namespace {
+// Whether a process whose command line names something in folder is still running: the
+// opener's calls are detached, so they are not this process's children to wait for.
+bool runningIn(const QString &folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &process : processes) {
+        bool number = false;
+        process.toInt(&number);
+        if (!number)
+            continue;
+        QFile commandLine(QStringLiteral("/proc/") + process + QStringLiteral("/cmdline"));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(name))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 OpenerSpy::~OpenerSpy() {
     TMisc::setOpenerProgram(QString());
+    // A call still writing as the folder is removed would leave it behind.
+    QElapsedTimer timer;
+    timer.start();
+    while (runningIn(dir.path()) && timer.elapsed() < 10000)
+        QThread::msleep(10);
 }
 
 QList<QStringList> OpenerSpy::calls(int expected, int timeoutMs) const {

@@ -68,7 +68,7 @@ public:
 
 // Records what is handed to the system's opener: a small script takes the opener's place
 // and writes each argument it receives, one file per call, so a test sees what the opener
-// got and that nothing else ran.
+// got and that nothing else ran. Going, it waits for the calls still running.
 class OpenerSpy {
 public:
     OpenerSpy();
