@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -335,12 +334,15 @@ char *putCellStart(char *to, const SpreadsheetFile::Column &column, Text text) {
     }
     if (column.date) {
         if (const std::optional<qint64> serial = dateSerial(text)) {
-            char digits[24];
-            const int count = std::snprintf(digits, sizeof digits, "%lld", (long long)*serial);
+            char digits[8];
+            char *const end = digits + sizeof digits;
+            char *first = end;
+            for (qint64 n = *serial; n > 0; n /= 10)
+                *--first = char('0' + n % 10);
             to = copy(to, DateCellStart);
-            to = copy(to, digits, count);
+            to = copy(to, first, end - first);
             to = copy(to, ValueMiddle);
-            to = copy(to, digits, count);
+            to = copy(to, first, end - first);
             return copy(to, DateCellEnd);
         }
     }
