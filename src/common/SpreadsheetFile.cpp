@@ -4,9 +4,12 @@
 #include "common/SafeWrite.h"
 #include "common/TextHelpers.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -251,35 +254,114 @@ template <typename Text> bool isAmount(Text text) {
     return digits > 0;
 }
 
+// An amount's value as both spreadsheets read it whatever their language: no plus sign, no
+// leading zeros, a point for the comma. The text must be an amount (isAmount).
+template <typename Text> char *putAmountValue(char *to, Text text) {
+    qsizetype i = 0;
+    if (unit(text, 0) == u'-')
+        *to++ = '-';
+    if (unit(text, 0) == u'-' || unit(text, 0) == u'+')
+        ++i;
+    while (i + 1 < text.size() && unit(text, i) == u'0' && unit(text, i + 1) != u',')
+        ++i;
+    for (; i < text.size(); ++i)
+        *to++ = unit(text, i) == u',' ? '.' : char(unit(text, i));
+    return to;
+}
+
+// The spreadsheets' serial number of a dd/mm/yyyy date: days since 30/12/1899. Nothing for
+// a text that is no such date, or a date before March 1900, where the two spreadsheets
+// count differently.
+template <typename Text> std::optional<qint64> dateSerial(Text text) {
+    if (text.size() != 10 || unit(text, 2) != u'/' || unit(text, 5) != u'/')
+        return std::nullopt;
+    const auto number = [&text](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = unit(text, i);
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int day = number(0, 2);
+    const int month = number(3, 2);
+    const int year = number(6, 4);
+    if (!QDate::isValid(year, month, day))
+        return std::nullopt;
+    constexpr qint64 Epoch = 2415019; // the Julian day of 30/12/1899
+    const qint64 serial = QDate(year, month, day).toJulianDay() - Epoch;
+    if (serial < 61)
+        return std::nullopt;
+    return serial;
+}
+
 // A text cell for both spreadsheet programs: "@" is the text format in the Excel style and
 // in the LibreOffice number format (language 1040, Italian).
 const char TextCell[] = "<td style=\"text-align: left; mso-number-format:'\\@';\" "
                         "sdnum=\"1040;0;@\">";
 const char PlainCell[] = "<td style=\"text-align: left;\">";
+// An amount or a date carries its value beside its text: x:num for Excel, sdval for
+// LibreOffice, whose sdnum reads the value in English (a point before the decimals) and
+// shows it with two decimals in the spreadsheet's own language. A date's format is given
+// in Italian: it is the one that LibreOffice keeps as dd/mm/yyyy in every language.
+const char AmountCellStart[] =
+    "<td style=\"text-align: left; mso-number-format:'0\\.00';\" x:num=\"";
+const char DateCellStart[] =
+    "<td style=\"text-align: left; mso-number-format:'dd\\/mm\\/yyyy';\" x:num=\"";
+const char ValueMiddle[] = "\" sdval=\"";
+const char AmountCellEnd[] = "\" sdnum=\"1033;0;0.00\">";
+const char DateCellEnd[] = "\" sdnum=\"1040;1040;GG/MM/AAAA\">";
 const char CellEnd[] = "</td>";
-constexpr qsizetype CellFrame = sizeof TextCell - 1 + sizeof CellEnd - 1;
+constexpr qsizetype CellFrame =
+    sizeof DateCellStart + sizeof ValueMiddle + sizeof DateCellEnd + sizeof CellEnd;
 
-// One data cell, its text trimmed and escaped. An empty cell stays plain: LibreOffice
+// The opening tag of a data cell: its value when it is an amount or a date of a column
+// that holds them; a text mark for any other text. An empty cell stays plain: LibreOffice
 // carries an empty cell's text format over to the next cell, which would turn an amount
 // beside it into text.
+template <typename Text>
+char *putCellStart(char *to, const SpreadsheetFile::Column &column, Text text) {
+    if (text.isEmpty())
+        return copy(to, PlainCell);
+    if (column.amount && isAmount(text)) {
+        char *valueStart = copy(to, AmountCellStart);
+        char *valueEnd = putAmountValue(valueStart, text);
+        to = copy(valueEnd, ValueMiddle);
+        to = copy(to, valueStart, valueEnd - valueStart);
+        return copy(to, AmountCellEnd);
+    }
+    if (column.date) {
+        if (const std::optional<qint64> serial = dateSerial(text)) {
+            char digits[8];
+            char *const end = digits + sizeof digits;
+            char *first = end;
+            for (qint64 n = *serial; n > 0; n /= 10)
+                *--first = char('0' + n % 10);
+            to = copy(to, DateCellStart);
+            to = copy(to, first, end - first);
+            to = copy(to, ValueMiddle);
+            to = copy(to, first, end - first);
+            return copy(to, DateCellEnd);
+        }
+    }
+    return copy(to, TextCell);
+}
+
+// One data cell, its text trimmed and escaped.
 inline void appendCell(ByteSink &out, const SpreadsheetFile::Column &column,
                        const SpreadsheetFile::Cell &given) {
     if (given.isBytes) {
         const QByteArrayView bytes = trimmedBytes(given.bytes);
-        char *to = out.room(CellFrame + bytes.size() * MostPerUnit);
-        if (bytes.isEmpty() || (column.amount && isAmount(bytes)))
-            to = copy(to, PlainCell);
-        else
-            to = copy(to, TextCell);
+        char *to = out.room(CellFrame + bytes.size() * (MostPerUnit + 2));
+        to = putCellStart(to, column, bytes);
         to = given.escapeFree ? copy(to, bytes.data(), bytes.size()) : putEscaped(to, bytes);
         out.done(copy(to, CellEnd));
     } else {
         const QStringView text = trimProgramView(given.text);
-        char *to = out.room(CellFrame + text.size() * MostPerUnit);
-        if (text.isEmpty() || (column.amount && isAmount(text)))
-            to = copy(to, PlainCell);
-        else
-            to = copy(to, TextCell);
+        char *to = out.room(CellFrame + text.size() * (MostPerUnit + 2));
+        to = putCellStart(to, column, text);
         to = putEscaped(to, text);
         out.done(copy(to, CellEnd));
     }

@@ -14,14 +14,16 @@
 namespace SpreadsheetFile {
 
 // One exported grid column: its heading in the first row and its width in pixels. The
-// amounts of an amount column stay numbers for the spreadsheet; every other text, an
-// amount column's text that is no amount included, is marked as text, so that leading
-// zeros stay and a text such as "=1+2" is not evaluated.
+// amounts of an amount column and the dd/mm/yyyy dates of a date column carry their value
+// for the spreadsheet beside their text, so that they sum and sort as numbers and dates in
+// any language; every other text, one that is no amount or date included, is marked as
+// text, so that leading zeros stay and a text such as "=1+2" is not evaluated.
 struct Column {
     int gridColumn = 0;
     QString heading;
     int width = 0;
     bool amount = false;
+    bool date = false;
 };
 
 struct Layout {
@@ -61,8 +63,8 @@ QByteArray escaped(QStringView text);
 bool needsEscaping(QByteArrayView cp1252);
 
 // The whole file: the head, the heading row, then rows 0 to rowCount - 1, each cell being
-// the trimmed and escaped text of its grid cell, marked as text unless it is an amount or
-// empty.
+// the trimmed and escaped text of its grid cell, marked as text unless it is an amount, a
+// date or empty.
 QByteArray build(const Layout &layout, int rowCount, const CellText &cell);
 
 // Writes the file whole into path, or nothing: on failure the previous file stays as it

@@ -59,8 +59,10 @@ SpreadsheetFile::Layout layout() {
                                  {{1, QString::fromUtf16(TypeHeading), TypeWidth}}};
     int gridColumn = 2;
     for (const ExportedField &field : Fields)
-        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
-                             field.field == MovementField::Totale});
+        file.columns.append(
+            {gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
+             field.field == MovementField::Totale,
+             field.field == MovementField::Data || field.field == MovementField::DataSca});
     return file;
 }
 

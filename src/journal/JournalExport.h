@@ -14,7 +14,7 @@ namespace JournalExport {
 // The grid's columns: the record number, the movement type, then 19 fields.
 QList<TextGridModel::Column> gridColumns();
 // "Movimenti.xls" whatever the year, worksheet "Riepilogo annuale movimenti", grid columns
-// 1 to 20.
+// 1 to 20; the signed amount is an amount, the operation and due dates are dates.
 SpreadsheetFile::Layout layout();
 
 // Rows the grid shows before it is filled, and after a fill of an empty archive.

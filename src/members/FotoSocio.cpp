@@ -4,6 +4,7 @@
 #include "common/SafeWrite.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -18,6 +19,10 @@ QImage load(const QString &recordNumber) {
     QImageReader reader(path(recordNumber));
     reader.setAutoTransform(true);
     return reader.read();
+}
+
+bool exists(const QString &recordNumber) {
+    return QFileInfo::exists(path(recordNumber));
 }
 
 bool save(const QString &recordNumber, const QImage &picture) {

@@ -13,6 +13,9 @@ QString path(const QString &recordNumber);
 // read as a picture. EXIF orientation is applied.
 QImage load(const QString &recordNumber);
 
+// Whether the record's photo file is there, readable or not.
+bool exists(const QString &recordNumber);
+
 // Writes the picture as the record's photo file, replacing it whole or not at all.
 bool save(const QString &recordNumber, const QImage &picture);
 

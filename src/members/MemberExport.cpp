@@ -51,8 +51,10 @@ SpreadsheetFile::Layout layout() {
     SpreadsheetFile::Layout file{QStringLiteral("Redo.xls"), QStringLiteral("Riepilogo Redo"), {}};
     int gridColumn = 1;
     for (const ExportedField &field : Fields)
-        file.columns.append({gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
-                             field.field == MemberField::Quota});
+        file.columns.append(
+            {gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
+             field.field == MemberField::Quota,
+             field.field == MemberField::DataNasc || field.field == MemberField::DataSca});
     return file;
 }
 

@@ -11,7 +11,8 @@ namespace MemberExport {
 
 // The grid's columns: the record number, then the 18 exported fields.
 QList<TextGridModel::Column> gridColumns();
-// "Redo.xls", worksheet "Riepilogo Redo", grid columns 1 to 18.
+// "Redo.xls", worksheet "Riepilogo Redo", grid columns 1 to 18; the fee is an amount, the
+// birth and expiry dates are dates.
 SpreadsheetFile::Layout layout();
 
 // Rows the grid shows before it is filled, and after a fill of an empty archive.

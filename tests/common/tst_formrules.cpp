@@ -54,6 +54,8 @@ private slots:
     void returnChainAndRing();
     void keyFilters_data();
     void keyFilters();
+    void keypadDecimalKeyTypesTheComma_data();
+    void keypadDecimalKeyTypesTheComma();
     void pasteGoesThroughTheFilter();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
@@ -139,6 +141,53 @@ void TestFormRules::keyFilters() {
     // Tab still leaves the field.
     QTest::keyClick(f.a, Qt::Key_Tab);
     QTRY_VERIFY(QApplication::focusWidget() != f.a);
+}
+
+void TestFormRules::keypadDecimalKeyTypesTheComma_data() {
+    QTest::addColumn<bool>("amount");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("shown");
+    const int period = Qt::Key_Period;
+    const int comma = Qt::Key_Comma;
+    // Linux sends the keypad's decimal key as "." under the Italian layout too; some layouts
+    // send ",".
+    QTest::newRow("amount, keypad sends a point") << true << period << "." << true << -1 << "25,5";
+    QTest::newRow("amount, keypad sends a comma") << true << comma << "," << true << -1 << "25,5";
+    QTest::newRow("amount, main keyboard point") << true << period << "." << false << -1 << "255";
+    QTest::newRow("digits, keypad point") << false << period << "." << true << -1 << "255";
+    QTest::newRow("amount, full") << true << period << "." << true << 2 << "25";
+}
+
+void TestFormRules::keypadDecimalKeyTypesTheComma() {
+    QFETCH(bool, amount);
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(bool, keypad);
+    QFETCH(int, maxLength);
+    QFETCH(QString, shown);
+    Fields f;
+    if (amount)
+        FieldRules::amountOnly(f.a, maxLength);
+    else
+        FieldRules::digitsOnly(f.a, maxLength);
+    f.show();
+    f.a->setFocus();
+    typeText(f.a, QStringLiteral("25"));
+    QTest::sendKeyEvent(QTest::Click, f.a, Qt::Key(key), keyText,
+                        keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    typeText(f.a, QStringLiteral("5"));
+    QCOMPARE(f.a->text(), shown);
+    // The comma is typed like any other key: a selection is replaced, and undo takes it back.
+    if (shown == QStringLiteral("25,5")) {
+        f.a->selectAll();
+        QTest::sendKeyEvent(QTest::Click, f.a, Qt::Key(key), keyText, Qt::KeypadModifier);
+        QCOMPARE(f.a->text(), QStringLiteral(","));
+        f.a->undo();
+        QCOMPARE(f.a->text(), QStringLiteral("25,5"));
+    }
 }
 
 void TestFormRules::pasteGoesThroughTheFilter() {

@@ -112,6 +112,8 @@ private slots:
     void archiveFailureKeepsTheForm();
     void identifierChecks_data();
     void identifierChecks();
+    void keypadDecimalKeyInTheAmount_data();
+    void keypadDecimalKeyInTheAmount();
 
 private:
     QWidget *form = nullptr;
@@ -276,6 +278,51 @@ void TestRecordForms::identifierChecks() {
     // The check changes nothing in the form.
     QCOMPARE(c(qPrintable(field))->text(), typed);
     QVERIFY(messages->shown.isEmpty());
+}
+
+void TestRecordForms::keypadDecimalKeyInTheAmount_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("amountField");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("members: fee") << members.name << "txtStipendio"
+                                  << "25,50";
+    QTest::newRow("movements: amount") << movements.name << "txtImporto"
+                                       << "+12,50";
+}
+
+// The keypad's decimal key sends "." (some layouts ","): in an amount it is the comma.
+void TestRecordForms::keypadDecimalKeyInTheAmount() {
+    QFETCH(QString, kind);
+    QFETCH(QString, amountField);
+    QFETCH(QString, saved);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const bool isMember = record.name == members.name;
+    c(record.nameField)->setText(QStringLiteral("Quota sociale"));
+    c("txtDataSca")->setText(QStringLiteral("31/12/2026"));
+    if (!isMember) {
+        c("txtPagatore")->setText(QStringLiteral("Rossi"));
+        c("txtBeneficiario")->setText(QStringLiteral("Circolo"));
+    }
+    QLineEdit *amount = c(qPrintable(amountField));
+    amount->setFocus();
+    amount->selectAll();
+    const QString whole = isMember ? QStringLiteral("25") : QStringLiteral("12");
+    QTest::keyClicks(amount, whole, Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::Click, amount, Qt::Key_Period, QStringLiteral("."),
+                        Qt::KeypadModifier);
+    QTest::keyClick(amount, Qt::Key_5, Qt::KeypadModifier);
+    // A point from the main keyboard is still no key of an amount.
+    QTest::keyClick(amount, Qt::Key_Period);
+    QCOMPARE(amount->text(), whole + QStringLiteral(",5"));
+    QTest::keyClick(amount, Qt::Key_Return);
+    click(isMember ? "btnSalva" : "cmdSalva");
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+    const QString archive = folder->file(record.archiveFile);
+    const QString stored =
+        isMember ? MemberArchive::read(1).Quota : JournalArchive::read(archive, 1).Totale;
+    QCOMPARE(stored, saved);
 }
 
 QTEST_MAIN(TestRecordForms)

@@ -66,18 +66,42 @@ QByteArray headingRow() {
     return row + "</tr>";
 }
 
-// A data cell is marked as text for both spreadsheet programs; the amount column's cells
-// are left for the spreadsheet to read as numbers, and so are empty cells.
+// A data cell is marked as text for both spreadsheet programs; empty cells are left plain.
+// The amounts of the amount column and the dates of the date columns carry their value for
+// the spreadsheet beside their text (the markup of every kind of cell is in
+// tst_exportvalues.cpp).
 const QByteArray TextCell =
     "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 const QByteArray PlainCell = "<td style=\"text-align: left;\">";
 constexpr int AmountColumn = 6;
+const QList<int> DateColumns = {1, 4};
+
+QByteArray amountCell(const QByteArray &text) {
+    const QByteArray value = QByteArray(text).replace('+', "").replace(',', '.');
+    return "<td style=\"text-align: left; mso-number-format:'0\\.00';\" x:num=\"" + value +
+           "\" sdval=\"" + value + "\" sdnum=\"1033;0;0.00\">";
+}
+
+QByteArray dateCell(const QByteArray &text) {
+    const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
+    const QByteArray serial =
+        QByteArray::number(date.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+    return "<td style=\"text-align: left; mso-number-format:'dd\\/mm\\/yyyy';\" x:num=\"" + serial +
+           "\" sdval=\"" + serial + "\" sdnum=\"1040;1040;GG/MM/AAAA\">";
+}
 
 QByteArray dataRow(const QList<QByteArray> &cells) {
     QByteArray row = "<tr>";
     for (int i = 0; i < 20; ++i) {
         const QByteArray text = cells.value(i);
-        row += (i == AmountColumn || text.isEmpty() ? PlainCell : TextCell) + text + "</td>";
+        QByteArray cell = TextCell;
+        if (text.isEmpty())
+            cell = PlainCell;
+        else if (i == AmountColumn)
+            cell = amountCell(text);
+        else if (DateColumns.contains(i))
+            cell = dateCell(text);
+        row += cell + text + "</td>";
     }
     return row + "</tr>";
 }
@@ -461,9 +485,13 @@ void TestJournalExport::calcShowsEveryCellAsStored() {
         QVERIFY(row.size() <= stored.size());
         for (int c = 0; c < stored.size(); ++c) {
             const CalcCell cell = row.value(c);
+            const QDate date = QDate::fromString(stored[c], QStringLiteral("dd/MM/yyyy"));
             if (c == AmountColumn && !stored[c].isEmpty()) {
                 QVERIFY2(cell.number, qPrintable(cell.text));
                 QCOMPARE(cell.text.toDouble(), QString(stored[c]).replace(u',', u'.').toDouble());
+            } else if (DateColumns.contains(c) && date.isValid()) {
+                QCOMPARE(cell.date, date);
+                QCOMPARE(cell.text, stored[c]);
             } else {
                 QCOMPARE(cell.text, stored[c]);
                 QVERIFY2(!cell.number, qPrintable(stored[c]));

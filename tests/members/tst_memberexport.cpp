@@ -67,18 +67,42 @@ QByteArray headingRow() {
     return row + "</tr>";
 }
 
-// A data cell is marked as text for both spreadsheet programs; the amount column's cells
-// are left for the spreadsheet to read as numbers, and so are empty cells.
+// A data cell is marked as text for both spreadsheet programs; empty cells are left plain.
+// The amounts of the amount column and the dates of the date columns carry their value for
+// the spreadsheet beside their text (the markup of every kind of cell is in
+// tst_exportvalues.cpp).
 const QByteArray TextCell =
     "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 const QByteArray PlainCell = "<td style=\"text-align: left;\">";
 constexpr int AmountColumn = 2;
+const QList<int> DateColumns = {4, 15};
+
+QByteArray amountCell(const QByteArray &text) {
+    const QByteArray value = QByteArray(text).replace('+', "").replace(',', '.');
+    return "<td style=\"text-align: left; mso-number-format:'0\\.00';\" x:num=\"" + value +
+           "\" sdval=\"" + value + "\" sdnum=\"1033;0;0.00\">";
+}
+
+QByteArray dateCell(const QByteArray &text) {
+    const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
+    const QByteArray serial =
+        QByteArray::number(date.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
+    return "<td style=\"text-align: left; mso-number-format:'dd\\/mm\\/yyyy';\" x:num=\"" + serial +
+           "\" sdval=\"" + serial + "\" sdnum=\"1040;1040;GG/MM/AAAA\">";
+}
 
 QByteArray dataRow(const QList<QByteArray> &cells) {
     QByteArray row = "<tr>";
     for (int i = 0; i < 18; ++i) {
         const QByteArray text = cells.value(i);
-        row += (i == AmountColumn || text.isEmpty() ? PlainCell : TextCell) + text + "</td>";
+        QByteArray cell = TextCell;
+        if (text.isEmpty())
+            cell = PlainCell;
+        else if (i == AmountColumn)
+            cell = amountCell(text);
+        else if (DateColumns.contains(i))
+            cell = dateCell(text);
+        row += cell + text + "</td>";
     }
     return row + "</tr>";
 }
@@ -300,7 +324,8 @@ void TestMemberExport::typedCellsAreExportedNotSaved() {
 }
 
 // The file opened in LibreOffice Calc: texts that look like numbers, dates or formulas stay
-// the texts stored, markup and accents arrive whole, and the fee is a number.
+// the texts stored, markup and accents arrive whole, the fee is a number and the dates are
+// dates.
 void TestMemberExport::calcShowsEveryCellAsStored() {
     TSchedaSocio tricky = marked();
     tricky.CognomeNome = QStringLiteral("+1");
@@ -358,9 +383,13 @@ void TestMemberExport::calcShowsEveryCellAsStored() {
         for (int c = 0; c < fields.size(); ++c) {
             const QString stored = records[r].*fields[c];
             const CalcCell cell = row.value(c);
+            const QDate date = QDate::fromString(stored, QStringLiteral("dd/MM/yyyy"));
             if (c == AmountColumn) {
                 QVERIFY2(cell.number, qPrintable(cell.text));
                 QCOMPARE(cell.text.toDouble(), QString(stored).replace(u',', u'.').toDouble());
+            } else if (DateColumns.contains(c) && date.isValid()) {
+                QCOMPARE(cell.date, date);
+                QCOMPARE(cell.text, stored);
             } else {
                 QCOMPARE(cell.text, stored);
                 QVERIFY2(!cell.number, qPrintable(stored));
@@ -516,11 +545,15 @@ void TestMemberExport::cellBytesAreWrittenAsTheirText() {
                                      "12a",
                                      "007",
                                      ",5",
-                                     "1,2,3"};
-    const SpreadsheetFile::Layout layout{
-        QStringLiteral("x.xls"),
-        QStringLiteral("Foglio"),
-        {{0, QStringLiteral("A"), 10, false}, {0, QStringLiteral("Importo"), 10, true}}};
+                                     "1,2,3",
+                                     " 15/03/2024 ",
+                                     "31/02/2024",
+                                     "15/03/24"};
+    const SpreadsheetFile::Layout layout{QStringLiteral("x.xls"),
+                                         QStringLiteral("Foglio"),
+                                         {{0, QStringLiteral("A"), 10, false},
+                                          {0, QStringLiteral("Importo"), 10, true},
+                                          {0, QStringLiteral("Data"), 10, false, true}}};
     QList<QString> texts;
     for (const QByteArray &bytes : cells)
         texts << Cp1252::decode(bytes);
@@ -535,7 +568,9 @@ void TestMemberExport::cellBytesAreWrittenAsTheirText() {
     QCOMPARE(fromBytes, fromTexts);
     QVERIFY(fromBytes.contains(">Citt\xE0 &amp; &lt;co&gt; &quot;x&quot;</td>"));
     QVERIFY(fromBytes.contains(">a&#9;b<"));
-    QVERIFY(fromBytes.contains("<td style=\"text-align: left;\">+12,50</td>"));
+    QVERIFY(fromBytes.contains(amountCell("+12,50") + "+12,50</td>"));
+    QVERIFY(fromBytes.contains(dateCell("15/03/2024") + "15/03/2024</td>"));
+    QVERIFY(fromBytes.contains(TextCell + "31/02/2024</td>"));
 }
 
 void TestMemberExport::escapeCheckFindsEveryByteAnywhere() {

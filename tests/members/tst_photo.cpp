@@ -137,7 +137,11 @@ private slots:
     void newRecordSavesTheDefaultPicture();
     void loadedBitmapSavedAsJpegOfTheRecord();
     void loadingTurnsJpegUpright();
-    void unreadableFileLoadsDefault();
+    void failedLoadKeepsThePhoto_data();
+    void failedLoadKeepsThePhoto();
+    void webpNamedJpegLoads();
+    void unreadablePhotoFileOutlivesSave_data();
+    void unreadablePhotoFileOutlivesSave();
     void duplicateGetsTheDefaultPicture();
     void clearedPhotoReachesFileOnlyWhenSaved();
     void saveToDisk();
@@ -324,23 +328,133 @@ void TestPhoto::loadingTurnsJpegUpright() {
     QVERIFY(near(photo.pixel(10, 35), Qt::blue));
 }
 
-void TestPhoto::unreadableFileLoadsDefault() {
-    const QString path = folder->file(QStringLiteral("rotta.jpg"));
-    writeBytes(path, QByteArray("\xFF\xD8 truncated", 12));
-    QString answer = folder->file(QStringLiteral("rossa.bmp"));
-    QVERIFY(filled(10, 10, Qt::red).save(answer, "BMP"));
+// Files that hold no picture Qt can read: a text, nothing at all, a JPEG cut short in its
+// header.
+static void addUnreadableFiles() {
+    QTest::addColumn<QByteArray>("content");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpg").write(filled(40, 30, Qt::green));
+    QTest::newRow("text") << QByteArray("Elenco soci 2026\nRossi Mario\n");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("JPEG cut short") << jpeg.left(120);
+}
+
+static const QString notAPicture =
+    QStringLiteral("Attenzione: il file scelto non può essere letto come immagine. La foto "
+                   "visualizzata nella scheda non è cambiata.");
+
+void TestPhoto::failedLoadKeepsThePhoto_data() {
+    addUnreadableFiles();
+}
+
+void TestPhoto::failedLoadKeepsThePhoto() {
+    QFETCH(QByteArray, content);
+    writeArchive(2);
+    QVERIFY(FotoSocio::save(QStringLiteral("2"), filled(40, 30, Qt::red)));
+    showRecord(2);
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+    QString answer = folder->file(QStringLiteral("scelta.jpg"));
+    writeBytes(answer, content);
     FilePicker::setAnswer([&](const QString &, const QString &) { return answer; });
     click("btnCaricaFoto");
-    QCOMPARE(frmAnagrafica->photo().size(), QSize(10, 10));
-    // Cancelling changes nothing.
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+    QVERIFY(near(frmAnagrafica->photo().pixel(20, 15), Qt::red));
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Warning);
+    QCOMPARE(messages->shown[0].text, notAPicture);
+    // Cancelling changes nothing and says nothing.
+    messages->shown.clear();
     answer.clear();
     click("btnCaricaFoto");
-    QCOMPARE(frmAnagrafica->photo().size(), QSize(10, 10));
-    // A file that is no picture puts the default picture, without a message.
-    answer = path;
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+    QVERIFY(messages->shown.isEmpty());
+    // The member's photo survives the save.
+    click("btnSalva");
+    const QImage saved(folder->file(QStringLiteral("2.jpg")));
+    QCOMPARE(saved.size(), QSize(40, 30));
+    QVERIFY(near(saved.pixel(20, 15), Qt::red));
+}
+
+void TestPhoto::webpNamedJpegLoads() {
+    QVERIFY2(QImageWriter::supportedImageFormats().contains("webp"),
+             "Qt's WebP plugin is missing (package qt6-image-formats-plugins)");
+    // Phones and web pages give WebP pictures that are often saved under a ".jpg" name.
+    const QString path = folder->file(QStringLiteral("dal telefono.jpg"));
+    QVERIFY(filled(48, 36, QColor(0, 0, 200)).save(path, "WEBP"));
+    QCOMPARE(imageFormat(path), QByteArray("webp"));
+    FilePicker::setAnswer([&](const QString &, const QString &) { return path; });
+    writeArchive(1);
+    showRecord(1);
     click("btnCaricaFoto");
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(48, 36));
+    QVERIFY(messages->shown.isEmpty());
+    click("btnSalva");
+    const QString photoFile = folder->file(QStringLiteral("1.jpg"));
+    QCOMPARE(imageFormat(photoFile), QByteArray("jpeg"));
+    QVERIFY(near(QImage(photoFile).pixel(24, 18), QColor(0, 0, 200)));
+}
+
+void TestPhoto::unreadablePhotoFileOutlivesSave_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("kept");
+    const QByteArray text("Elenco soci 2026\n");
+    QTest::newRow("text, saved") << text << "" << true;
+    QTest::newRow("cut JPEG, saved twice")
+        << QByteArray("\xFF\xD8\xFF\xE0\x00", 5) << "twice" << true;
+    QTest::newRow("shown again after another record") << text << "away and back" << true;
+    QTest::newRow("cleared") << text << "btnCancFoto" << false;
+    QTest::newRow("loaded") << text << "btnCaricaFoto" << false;
+    QTest::newRow("taken with the webcam") << text << "btnAcquisisciFoto" << false;
+}
+
+// A record's own photo file that cannot be read shows the default picture; saving the
+// record's texts leaves the file as it is, unless the user put another photo in its place.
+void TestPhoto::unreadablePhotoFileOutlivesSave() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, action);
+    QFETCH(bool, kept);
+    writeArchive(2);
+    const QString photoFile = folder->file(QStringLiteral("2.jpg"));
+    writeBytes(photoFile, content);
+    QVERIFY(FotoSocio::save(QStringLiteral("1"), filled(40, 30, Qt::red)));
+    showRecord(2);
     QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
     QVERIFY(messages->shown.isEmpty());
+
+    const QString bitmap = folder->file(QStringLiteral("nuova.bmp"));
+    QVERIFY(filled(50, 30, QColor(0, 160, 0)).save(bitmap, "BMP"));
+    FilePicker::setAnswer([&](const QString &, const QString &) { return bitmap; });
+    useFakeCamera();
+    if (action == QStringLiteral("away and back")) {
+        click("cmdPrimo");
+        QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+        click("cmdAvanti");
+    } else if (action == QStringLiteral("btnAcquisisciFoto")) {
+        withWebCam([&](TfrmWebCam *webcam) {
+            QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnImportaFoto")),
+                              Qt::LeftButton);
+        });
+    } else if (action.startsWith(QStringLiteral("btn"))) {
+        click(qPrintable(action));
+    }
+    c<QLineEdit>("txtNote")->setText(QStringLiteral("nuovo recapito"));
+    click("btnSalva");
+    if (action == QStringLiteral("twice"))
+        click("btnSalva");
+    QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("nuovo recapito"));
+    for (const auto &shown : std::as_const(messages->shown))
+        QCOMPARE(shown.kind, Messages::Kind::Information);
+    if (kept) {
+        QCOMPARE(fileBytes(photoFile), content);
+    } else {
+        QCOMPARE(imageFormat(photoFile), QByteArray("jpeg"));
+        QVERIFY(meanDifference(QImage(photoFile), frmAnagrafica->photo()) < 6);
+    }
+    // Nothing of the first record's photo moved.
+    QCOMPARE(QImage(folder->file(QStringLiteral("1.jpg"))).size(), QSize(40, 30));
 }
 
 void TestPhoto::duplicateGetsTheDefaultPicture() {

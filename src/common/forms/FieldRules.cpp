@@ -113,6 +113,26 @@ void filterKeys(QLineEdit *edit, const QString &allowed, int maxLength) {
     });
 }
 
+// The keypad's decimal key sends "." on Linux under the Italian layout too (some layouts
+// send ","); treasurers type amounts on the keypad, so there it types the decimal comma, as
+// the key does where the program comes from. Installed after the key filter, this hook sees
+// the key first and hands the edit a comma key in its place.
+void keypadDecimalTypesComma(QLineEdit *edit) {
+    EventHook::install(edit, [edit](QEvent *event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool decimalKey = key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma;
+        if (!(key->modifiers() & Qt::KeypadModifier) || !decimalKey ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers() & ~Qt::KeypadModifier,
+                        QStringLiteral(","), key->isAutoRepeat());
+        QCoreApplication::sendEvent(edit, &comma);
+        return true;
+    });
+}
+
 void rewriteOnKeyRelease(QLineEdit *edit, std::function<QString(const QString &)> rule) {
     EventHook::install(edit, [edit, rule](QEvent *event) {
         if (event->type() != QEvent::KeyRelease)
@@ -230,6 +250,7 @@ void digitsOnly(QLineEdit *edit, int maxLength) {
 
 void amountOnly(QLineEdit *edit, int maxLength) {
     filterKeys(edit, digits + QLatin1Char(','), maxLength);
+    keypadDecimalTypesComma(edit);
 }
 
 void calendarField(QLineEdit *edit, std::function<void()> openCalendar) {

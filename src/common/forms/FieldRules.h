@@ -38,7 +38,7 @@ void limitTyping(QLineEdit *edit, int maxLength);
 // Only the digits, Backspace, Delete and the left and right arrows are accepted from the
 // keyboard, and nothing else can be pasted. A negative maxLength means no limit.
 void digitsOnly(QLineEdit *edit, int maxLength = -1);
-// As digitsOnly, with the comma as well.
+// As digitsOnly, with the comma as well; the keypad's decimal key types the comma.
 void amountOnly(QLineEdit *edit, int maxLength = -1);
 
 // A read-only date field filled from the calendar: Backspace and Delete empty it, Tab and

@@ -254,16 +254,21 @@ QImage TfrmAnagrafica::defaultPhoto() {
 }
 
 void TfrmAnagrafica::setPhoto(const QImage &picture) {
+    keepUnreadPhotoFile = false;
     photoImage = picture.isNull() ? defaultPhoto() : picture;
     ui->imgFoto->setPixmap(QPixmap::fromImage(
         photoImage.scaled(ui->imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void TfrmAnagrafica::subApriFoto() {
-    setPhoto(FotoSocio::load(posizione()));
+    const QImage picture = FotoSocio::load(posizione());
+    setPhoto(picture);
+    keepUnreadPhotoFile = picture.isNull() && FotoSocio::exists(posizione());
 }
 
 bool TfrmAnagrafica::subSalvaFoto() {
+    if (keepUnreadPhotoFile)
+        return true;
     return FotoSocio::save(posizione(), photoImage);
 }
 
@@ -500,8 +505,18 @@ void TfrmAnagrafica::bindPhotoButtons() {
 
 void TfrmAnagrafica::btnCaricaFotoClick() {
     const QString path = PhotoDialogs::askOpenPath(this);
-    if (!path.isEmpty())
-        setPhoto(PhotoFile::read(path));
+    if (path.isEmpty())
+        return;
+    const QImage picture = PhotoFile::read(path);
+    // A file that is no picture must not take the place of the photo shown: the next save
+    // would write the default picture over the member's own.
+    if (picture.isNull()) {
+        Messages::warning(this, QStringLiteral("Attenzione: il file scelto non può essere letto "
+                                               "come immagine. La foto visualizzata nella scheda "
+                                               "non è cambiata."));
+        return;
+    }
+    setPhoto(picture);
 }
 
 void TfrmAnagrafica::btnSalvaFotoClick() {

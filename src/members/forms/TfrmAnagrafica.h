@@ -83,6 +83,9 @@ private:
 
     std::unique_ptr<Ui::TfrmAnagrafica> ui;
     QImage photoImage;
+    // The shown record's photo file is there but could not be read: the default picture in
+    // its place is no reason to overwrite it. Any photo the user puts in the form clears it.
+    bool keepUnreadPhotoFile = false;
     // The shared dialogs write into this form while it lives.
     std::vector<TargetRegistration> targets;
 };
