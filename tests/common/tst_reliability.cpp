@@ -461,7 +461,8 @@ void TestReliability::failedRewriteOrAppendChangesNothing() {
         }
         // A disk that fills part-way: through the undo file, or, for a rewrite, once the
         // undo file is written, through the record itself.
-        const qint64 undoSize = FixedRecordFile::undoRecord(0, before.left(2666)).size();
+        const qint64 undoSize =
+            FixedRecordFile::undoRecord(0, before.left(2666), before.left(2666)).size();
         QList<qint64> spaces = {0, 1, 100, 2665};
         if (rewrite)
             spaces << undoSize - 1 << undoSize << undoSize + 1 << undoSize + 2665;
@@ -524,7 +525,8 @@ void TestReliability::crashMidRewriteIsRolledBack() {
     torn.replace(offset, 8192 - offset, newRecord.left(8192 - offset));
     QVERIFY(torn != before);
     writeBytes(path, torn);
-    writeBytes(FixedRecordFile::undoPath(path), FixedRecordFile::undoRecord(offset, oldRecord));
+    writeBytes(FixedRecordFile::undoPath(path),
+               FixedRecordFile::undoRecord(offset, oldRecord, newRecord));
 
     // Any access first rolls back: a list as well as a read.
     QList<QString> reasons;
@@ -540,7 +542,8 @@ void TestReliability::crashMidRewriteIsRolledBack() {
     QByteArray whole = before;
     whole.replace(offset, newRecord.size(), newRecord);
     writeBytes(path, whole);
-    writeBytes(FixedRecordFile::undoPath(path), FixedRecordFile::undoRecord(offset, oldRecord));
+    writeBytes(FixedRecordFile::undoPath(path),
+               FixedRecordFile::undoRecord(offset, oldRecord, newRecord));
     QCOMPARE(JournalArchive::count(path), 4);
     QCOMPARE(fileBytes(path), before);
 }
@@ -550,16 +553,16 @@ void TestReliability::incompleteUndoIsDropped() {
     for (int i = 1; i <= 3; ++i)
         MemberArchive::append(member(QStringLiteral("Socio %1").arg(i)));
     const QByteArray before = fileBytes(path);
-    const QByteArray undo = FixedRecordFile::undoRecord(TSchedaSocio::RecordSize,
-                                                        pattern(TSchedaSocio::RecordSize, 'z'));
+    // The crash came once the second record held its new bytes, which the undo file names.
+    const QByteArray undo = FixedRecordFile::undoRecord(
+        TSchedaSocio::RecordSize, pattern(TSchedaSocio::RecordSize, 'z'),
+        before.mid(TSchedaSocio::RecordSize, TSchedaSocio::RecordSize));
     QByteArray damaged = undo;
     damaged[100] = char(damaged[100] ^ 1);
-    const QByteArray beyond = FixedRecordFile::undoRecord(3 * TSchedaSocio::RecordSize,
-                                                          pattern(TSchedaSocio::RecordSize, 'z'));
 
-    // Cut at any length, damaged, or naming bytes beyond the archive: the archive was not
-    // touched after it, so it stays as it is.
-    QList<QByteArray> cases = {damaged, beyond};
+    // Cut at any length or damaged: the archive was not touched after it, so it stays as it
+    // is and the undo file goes.
+    QList<QByteArray> cases = {damaged};
     for (qsizetype length = 0; length < undo.size(); length += 97)
         cases << undo.left(length);
     cases << undo.left(undo.size() - 1);
@@ -568,12 +571,14 @@ void TestReliability::incompleteUndoIsDropped() {
         QCOMPARE(MemberArchive::count(), 3);
         QCOMPARE(fileBytes(path), before);
         QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+        QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.pro")}), QStringList());
     }
     // The whole one is applied.
     writeBytes(FixedRecordFile::undoPath(path), undo);
     QCOMPARE(MemberArchive::count(), 3);
     QCOMPARE(fileBytes(path).mid(TSchedaSocio::RecordSize, TSchedaSocio::RecordSize),
              pattern(TSchedaSocio::RecordSize, 'z'));
+    QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
 }
 
 void TestReliability::passwordChangeOnFullDisk() {
@@ -657,8 +662,9 @@ void TestReliability::recordPhotoOnFullDisk() {
     const QByteArray photoBefore = fileBytes(FotoSocio::path(QStringLiteral("1")));
     // A photo too big for what is left on the disk, yet small enough to sit in a buffer
     // until the last flush, where a lost write is easily missed.
-    const QImage own = noise(120, 90);
-    const qint64 limit = 3000;
+    // The limit leaves room for the record and its undo file, which holds two records.
+    const QImage own = noise(140, 105);
+    const qint64 limit = 8000;
     QVERIFY2(jpegSize(own) > limit && jpegSize(own) < 16000,
              qPrintable(QString::number(jpegSize(own))));
 

@@ -196,8 +196,7 @@ Report finish(const Child &child) {
         }
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 3)
-            report.saves.append(
-                {Kind(words[0].toInt()), words[1].toInt(), words[2].toInt()});
+            report.saves.append({Kind(words[0].toInt()), words[1].toInt(), words[2].toInt()});
     }
     return report;
 }
@@ -255,8 +254,7 @@ void TestTwoCopies::noConfirmedSaveLostOrUndone() {
     QCOMPARE(saved.status, 0);
     QCOMPARE(browsed.status, 0);
 
-    const QList<QByteArray> memberRecords =
-        recordsIn(fileBytes(members), TSchedaSocio::RecordSize);
+    const QList<QByteArray> memberRecords = recordsIn(fileBytes(members), TSchedaSocio::RecordSize);
     const QList<QByteArray> movementRecords =
         recordsIn(fileBytes(journal), TSchedaMovimento::RecordSize);
     QVERIFY(!QFile::exists(FixedRecordFile::undoPath(members)));
@@ -273,8 +271,8 @@ void TestTwoCopies::noConfirmedSaveLostOrUndone() {
             const QByteArray bytes = recordBytes(report == &saved ? 1 : 2, s.round, s.kind);
             const QList<QByteArray> &found = member ? memberRecords : movementRecords;
             ++confirmed[member ? 0 : 1];
-            const bool present = s.number >= 1 && s.number <= found.size() &&
-                                 found.at(s.number - 1) == bytes;
+            const bool present =
+                s.number >= 1 && s.number <= found.size() && found.at(s.number - 1) == bytes;
             if (s.kind == MemberAppend || s.kind == MovementAppend) {
                 ++appends[member ? 0 : 1];
                 lost[member ? 0 : 1] += present ? 0 : 1;
@@ -286,8 +284,8 @@ void TestTwoCopies::noConfirmedSaveLostOrUndone() {
     }
     qInfo("%d rounds in %lld ms; failed saves %d and %d; members: %d saves confirmed, %d "
           "undone, %d appends lost; movements: %d confirmed, %d undone, %d appends lost",
-          rounds, clock.elapsed(), saved.failed, browsed.failed, confirmed[0], undone[0],
-          lost[0], confirmed[1], undone[1], lost[1]);
+          rounds, clock.elapsed(), saved.failed, browsed.failed, confirmed[0], undone[0], lost[0],
+          confirmed[1], undone[1], lost[1]);
     QCOMPARE(undone[0], 0);
     QCOMPARE(undone[1], 0);
     QCOMPARE(lost[0], 0);
@@ -297,8 +295,7 @@ void TestTwoCopies::noConfirmedSaveLostOrUndone() {
     QCOMPARE(memberRecords.size(), 2 * rounds + appends[0]);
     QCOMPARE(movementRecords.size(), 2 * rounds + appends[1]);
     for (int n = 1; n <= 2 * rounds; ++n) {
-        QCOMPARE(memberRecords.at(n - 1),
-                 expectedMembers.value(n, initialBytes(MemberRewrite, n)));
+        QCOMPARE(memberRecords.at(n - 1), expectedMembers.value(n, initialBytes(MemberRewrite, n)));
         QCOMPARE(movementRecords.at(n - 1),
                  expectedMovements.value(n, initialBytes(MovementRewrite, n)));
     }
