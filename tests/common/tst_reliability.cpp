@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDialog>
 #include <QDir>
@@ -41,9 +42,12 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -164,6 +168,8 @@ private slots:
     void rewriteOnFullDiskChangesNothing();
     void crashMidRewriteIsRolledBack();
     void incompleteUndoIsDropped();
+    void staleOrMalformedUndoChangesNothing_data();
+    void staleOrMalformedUndoChangesNothing();
 
     // The windows, on a full disk.
     void passwordChangeOnFullDisk();
@@ -579,6 +585,103 @@ void TestReliability::incompleteUndoIsDropped() {
     QCOMPARE(fileBytes(path).mid(TSchedaSocio::RecordSize, TSchedaSocio::RecordSize),
              pattern(TSchedaSocio::RecordSize, 'z'));
     QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+}
+
+// An undo file as the program wrote it before it kept the new bytes: mark, offset, length,
+// the old bytes and a checksum.
+QByteArray undoOfOldFormat(qint64 offset, const QByteArray &oldBytes) {
+    QByteArray content("TRVUNDO1");
+    content.resize(20);
+    qToLittleEndian<qint64>(offset, content.data() + 8);
+    qToLittleEndian<quint32>(quint32(oldBytes.size()), content.data() + 16);
+    content += oldBytes;
+    return content + QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+void TestReliability::staleOrMalformedUndoChangesNothing_data() {
+    // Which archive, and the undo file against its four records as they now are.
+    QTest::addColumn<bool>("journal");
+    QTest::addColumn<std::function<QByteArray(const QList<QByteArray> &, int)>>("undoOf");
+    QTest::addColumn<bool>("setAside");
+    using Records = const QList<QByteArray> &;
+    // A crash on this computer while record 3 was being rewritten from "ours" to "new"; the
+    // archive now there came from a backup or another computer, its record 3 is neither.
+    const auto stale = [](Records, int size) {
+        return FixedRecordFile::undoRecord(2 * size, pattern(size, 'o'), pattern(size, 'n'));
+    };
+    QTest::newRow("members restored from a backup") << false << std::function(stale) << true;
+    QTest::newRow("journal copied from another computer") << true << std::function(stale) << true;
+    // Malformed ones whose new bytes are what the archive holds there, so only the check of
+    // their place keeps them from being applied.
+    QTest::newRow("offset inside a record")
+        << false << std::function([](Records records, int size) {
+               const QByteArray now = (records[1] + records[2]).mid(100, size);
+               return FixedRecordFile::undoRecord(size + 100, pattern(size, 'z'), now);
+           })
+        << true;
+    QTest::newRow("two records long") << true << std::function([](Records records, int size) {
+        return FixedRecordFile::undoRecord(size, pattern(2 * size, 'z'), records[1] + records[2]);
+    }) << true;
+    QTest::newRow("offset near 2^63") << false << std::function([](Records records, int size) {
+        const qint64 huge = std::numeric_limits<qint64>::max() / size * size;
+        return FixedRecordFile::undoRecord(huge, pattern(size, 'z'), records[2]);
+    }) << true;
+    QTest::newRow("negative offset") << false << std::function([](Records records, int size) {
+        return FixedRecordFile::undoRecord(-qint64(size), pattern(size, 'z'), records[2]);
+    }) << true;
+    QTest::newRow("beyond the end") << false << std::function([](Records records, int size) {
+        return FixedRecordFile::undoRecord(4 * size, pattern(size, 'z'), records[2]);
+    }) << true;
+    QTest::newRow("not an undo file") << false << std::function([](Records, int) {
+        return QByteArray("Appunti del tesoriere, da non perdere.\n");
+    }) << true;
+    // From before the new bytes were kept: it cannot tell a foreign record from its own.
+    QTest::newRow("old format, record changed") << false << std::function([](Records, int size) {
+        return undoOfOldFormat(2 * size, pattern(size, 'o'));
+    }) << true;
+    QTest::newRow("old format, record as it says")
+        << true << std::function([](Records records, int size) {
+               return undoOfOldFormat(2 * size, records[2]);
+           })
+        << false;
+}
+
+void TestReliability::staleOrMalformedUndoChangesNothing() {
+    QFETCH(bool, journal);
+    QFETCH(std::function<QByteArray(const QList<QByteArray> &, int)>, undoOf);
+    QFETCH(bool, setAside);
+    const QString path =
+        journal ? JournalArchive::path(QStringLiteral("2026")) : MemberArchive::path();
+    const int size = journal ? TSchedaMovimento::RecordSize : TSchedaSocio::RecordSize;
+    QList<QByteArray> records;
+    for (int i = 1; i <= 4; ++i)
+        records << (journal ? movement(QStringLiteral("Quota %1").arg(i)).encode()
+                            : member(QStringLiteral("Socio %1").arg(i)).encode());
+    writeBytes(path, records.join());
+    const QByteArray undo = undoOf(records, size);
+    writeBytes(FixedRecordFile::undoPath(path), undo);
+    const auto count = [&] {
+        return journal ? JournalArchive::count(path) : MemberArchive::count();
+    };
+
+    // Read as it is; the undo file is kept aside under a name that tells what it is.
+    QCOMPARE(count(), 4);
+    QCOMPARE(fileBytes(path), records.join());
+    QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+    const QFileInfo undoName(FixedRecordFile::setAsidePrefix(path));
+    const QStringList aside = undoName.dir().entryList({undoName.fileName() + u'*'});
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    if (setAside)
+        QCOMPARE(fileBytes(undoName.dir().filePath(aside.first())), undo);
+
+    // Saved as usual afterwards.
+    if (journal)
+        JournalArchive::overwrite(path, 3, movement(QStringLiteral("Rimborso")));
+    else
+        MemberArchive::overwrite(3, member(QStringLiteral("Rossi Mario")));
+    QCOMPARE(fileBytes(path).left(2 * size), records[0] + records[1]);
+    QCOMPARE(fileBytes(path).mid(3 * size), records[3]);
+    QCOMPARE(count(), 4);
 }
 
 void TestReliability::passwordChangeOnFullDisk() {

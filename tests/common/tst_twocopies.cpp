@@ -6,6 +6,7 @@
 // TARVELLO_ROUNDS sets the number of rounds.
 #include "support/TestSupport.h"
 
+#include "common/FileLayer.h"
 #include "common/FixedRecordFile.h"
 #include "journal/JournalArchive.h"
 #include "members/MemberArchive.h"
@@ -16,7 +17,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,6 +219,7 @@ class TestTwoCopies : public QObject {
 private slots:
     void noConfirmedSaveLostOrUndone_data();
     void noConfirmedSaveLostOrUndone();
+    void lockHeldElsewhere();
 };
 
 void TestTwoCopies::noConfirmedSaveLostOrUndone_data() {
@@ -228,7 +232,7 @@ void TestTwoCopies::noConfirmedSaveLostOrUndone() {
     QFETCH(bool, otherSaves);
     const int rounds = qEnvironmentVariableIsSet("TARVELLO_ROUNDS")
                            ? qEnvironmentVariableIntValue("TARVELLO_ROUNDS")
-                           : 150;
+                           : 300;
     TempProgramFolder folder;
     const QString journal = JournalArchive::path(QStringLiteral("2024"));
     const QString members = MemberArchive::path();
@@ -301,6 +305,62 @@ void TestTwoCopies::noConfirmedSaveLostOrUndone() {
     }
     // The saving copy was not kept from its work.
     QVERIFY(saved.failed <= 4 * rounds / 20);
+}
+
+// Another copy's hold on an archive: reading while it writes, writing while it reads, and an
+// undo file of a copy still alive, all wait a short while and then fail, changing nothing.
+void TestTwoCopies::lockHeldElsewhere() {
+    TempProgramFolder folder;
+    FileLayer::setLockWait(100);
+    const QString members = MemberArchive::path();
+    QByteArray records;
+    for (int n = 1; n <= 3; ++n)
+        records += initialBytes(MemberRewrite, n);
+    writeBytes(members, records);
+    const TSchedaSocio record = TSchedaSocio::decode(recordBytes(1, 1, MemberRewrite));
+    const auto fails = [](const std::function<void()> &access) {
+        try {
+            access();
+            return false;
+        } catch (const ArchiveError &) {
+            return true;
+        }
+    };
+    const int other = ::open(QFile::encodeName(members).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(other >= 0);
+
+    // Another copy writes: nothing is read or written meanwhile.
+    QVERIFY(::flock(other, LOCK_EX) == 0);
+    QVERIFY(fails([] { MemberArchive::count(); }));
+    QVERIFY(fails([&] { MemberArchive::overwrite(2, record); }));
+    QVERIFY(fails([&] { MemberArchive::append(record); }));
+    QCOMPARE(fileBytes(members), records);
+
+    // Another copy reads: reading goes on, writing waits.
+    QVERIFY(::flock(other, LOCK_SH) == 0);
+    QCOMPARE(MemberArchive::count(), 3);
+    QCOMPARE(MemberArchive::read(2).encode(), initialBytes(MemberRewrite, 2));
+    QVERIFY(fails([&] { MemberArchive::overwrite(2, record); }));
+    QVERIFY(fails([&] { MemberArchive::append(record); }));
+    QCOMPARE(fileBytes(members), records);
+
+    // Another copy is rewriting record 2: its undo file is left alone while it lives...
+    QByteArray halfway = records;
+    halfway.replace(TSchedaSocio::RecordSize, 512, record.encode().left(512));
+    writeBytes(members, halfway);
+    const QByteArray undo = FixedRecordFile::undoRecord(
+        TSchedaSocio::RecordSize, initialBytes(MemberRewrite, 2), record.encode());
+    writeBytes(FixedRecordFile::undoPath(members), undo);
+    QVERIFY(::flock(other, LOCK_EX) == 0);
+    QVERIFY(fails([] { MemberArchive::count(); }));
+    QCOMPARE(fileBytes(members), halfway);
+    QCOMPARE(fileBytes(FixedRecordFile::undoPath(members)), undo);
+    // ... and rolled back once it died.
+    ::close(other);
+    QCOMPARE(MemberArchive::count(), 3);
+    QCOMPARE(fileBytes(members), records);
+    QVERIFY(!QFile::exists(FixedRecordFile::undoPath(members)));
+    FileLayer::setLockWait(3000);
 }
 
 QTEST_GUILESS_MAIN(TestTwoCopies)
