@@ -46,8 +46,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -322,24 +325,51 @@ void TestReliability::anyFailingStepOfAPiecewiseWrite() {
 }
 
 void TestReliability::leftoversAreRemovedByTheNextWrite() {
-    const QString target = folder->file(QStringLiteral("unins000.dll"));
-    writeBytes(target, "old");
-    // Left by crashes: of this file and of another one, and files that only look alike,
-    // the user's own copies among them.
-    const QStringList leftovers = {QStringLiteral("unins000.dll.aB3xYz"),
-                                   QStringLiteral("unins000.dll.X00000")};
-    const QStringList others = {
-        QStringLiteral("Redo.xls.aB3xYz"),      QStringLiteral("unins000.dll.backup"),
-        QStringLiteral("unins000.dll.000001"),  QStringLiteral("unins000.dll.aB3xY"),
-        QStringLiteral("unins000.dll.aB3xYz1"), QStringLiteral("unins000.dll.ab-xyz")};
-    for (const QString &name : leftovers + others)
-        writeBytes(folder->file(name), "x");
+    // Every writer: a file written whole, one written piece by piece, a PDF printed into it.
+    ReportDocument document;
+    document.pages = {ReportPage{}};
+    const QList<std::function<bool(const QString &)>> writers = {
+        [](const QString &target) { return SafeWrite::writeFile(target, "new"); },
+        [](const QString &target) {
+            return SafeWrite::writeFile(target, [](const SafeWrite::PutPiece &put) {
+                QByteArray piece("new");
+                return put(piece, piece.size());
+            });
+        },
+        [&document](const QString &target) { return ReportPrinter::toPdf(document, target); }};
+    for (const auto &write : writers) {
+        TempProgramFolder own;
+        const QString target = own.file(QStringLiteral("Redo.xls"));
+        writeBytes(target, "old");
+        // Left by crashes: only these are removed.
+        const QStringList leftovers = {QStringLiteral("Redo.xls.tarvello-tmp-aB3xYz"),
+                                       QStringLiteral("Redo.xls.tarvello-tmp-X00000")};
+        // The user's own copies, other files' leftovers, leftovers of the older kind, names
+        // that only look alike, and the temporary file of another copy writing right now.
+        const QStringList others = {QStringLiteral("Redo.xls.Backup"),
+                                    QStringLiteral("Redo.xls.Copia1"),
+                                    QStringLiteral("Redo.xls.2024v1"),
+                                    QStringLiteral("Redo.xls.aB3xYz"),
+                                    QStringLiteral("Redo.pro.tarvello-tmp-aB3xYz"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-aB3xY"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-aB3xYz1"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-ab-xyz"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-InUse1")};
+        for (const QString &name : leftovers + others)
+            writeBytes(own.file(name), "x");
+        const int inUse =
+            ::open(QFile::encodeName(own.file(others.last())).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(::flock(inUse, LOCK_EX) == 0);
 
-    QVERIFY(SafeWrite::writeFile(target, "new"));
-    QStringList expected = others;
-    expected << QStringLiteral("unins000.dll");
-    expected.sort();
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files, QDir::Name), expected);
+        QVERIFY(write(target));
+        ::close(inUse);
+        QStringList expected = others;
+        expected << QStringLiteral("Redo.xls");
+        expected.sort();
+        QCOMPARE(QDir(own.path()).entryList(QDir::Files, QDir::Name), expected);
+        for (const QString &name : others)
+            QCOMPARE(fileBytes(own.file(name)), QByteArray("x"));
+    }
 }
 
 void TestReliability::pdfOnFullDiskKeepsTheOldFile() {
