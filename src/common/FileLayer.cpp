@@ -1,10 +1,12 @@
 #include "common/FileLayer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -14,6 +16,7 @@ struct Seam {
     bool full = false;
     int failingStep = -1;
     int steps = 0;
+    int lockWait = 3000;
 };
 
 Seam &seam() {
@@ -38,6 +41,12 @@ bool diskFull() {
         return true;
     }
     return false;
+}
+
+// A file system that keeps no locks (some network shares) cannot be shared safely by two
+// copies anyway; one copy goes on working there as it always did.
+bool locksUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
 } // namespace
@@ -115,6 +124,40 @@ bool remove(const QString &path) {
     if (stepFails())
         return false;
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+bool lock(int fd, Lock kind) {
+    const int operation = (kind == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    QElapsedTimer waited;
+    waited.start();
+    int pause = 200; // microseconds: short, so that a writer finds the gaps between reads
+    for (;;) {
+        if (::flock(fd, operation) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (locksUnsupported(errno))
+            return true;
+        if (errno != EWOULDBLOCK || waited.elapsed() >= seam().lockWait) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        ::usleep(useconds_t(pause));
+        pause = std::min(pause * 2, 2000);
+    }
+}
+
+bool tryLockExclusive(int fd) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EINTR)
+            return locksUnsupported(errno);
+    }
+}
+
+void setLockWait(int milliseconds) {
+    seam().lockWait = milliseconds;
 }
 
 void setSpaceLeft(qint64 bytes) {

@@ -24,6 +24,16 @@ bool rename(const QString &from, const QString &to);
 // Removes a file; true when it is gone.
 bool remove(const QString &path);
 
+// An advisory lock on an open file, shared or exclusive, held by the open file itself and
+// released when it is closed or its process dies. A lock held by another open file is waited
+// for a short while; false, with errno EWOULDBLOCK, when it was not released by then. Taking
+// the other kind of lock on a file that holds one converts it (not atomically: the old one is
+// let go first). On a file system without locks the file is used unlocked.
+enum class Lock { Shared, Exclusive };
+bool lock(int fd, Lock kind);
+// Takes an exclusive lock only when no one holds any: false at once otherwise.
+bool tryLockExclusive(int fd);
+
 // Tests only. A disk with this many bytes left: a write that goes beyond writes the part
 // that fits and fails, and every later write and sync fails too. Negative: no limit.
 void setSpaceLeft(qint64 bytes);
@@ -32,5 +42,8 @@ void setSpaceLeft(qint64 bytes);
 void setFailingStep(int step);
 // Tests only: the steps taken since the last setFailingStep.
 int steps();
+// Tests only: how long lock() waits for a lock held elsewhere, in milliseconds (3000 unless
+// set).
+void setLockWait(int milliseconds);
 
 } // namespace FileLayer

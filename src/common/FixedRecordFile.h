@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileLayer.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -20,18 +22,30 @@ public:
 // is never truncated or recreated. The destructor closes it, so each use is one
 // open-use-close cycle on every path. Every failure throws ArchiveError.
 //
+// Several copies of the program may use one folder: the open archive holds an advisory lock,
+// shared while it only reads and exclusive once it writes, so an append counts and writes
+// under one lock and a rewrite keeps it from its undo file's creation to its removal. A lock
+// that another copy does not release within a few seconds is an access failure.
+//
 // A record rewritten in place is the old one or the new one after any crash or power cut:
 // the old bytes are first saved, synced, in a small undo file beside the archive, which
 // is removed once the archive is synced. Opening the archive rolls back a record that an
-// undo file left by a crash still holds; an undo file that was itself cut short is
-// dropped, as the archive was not touched yet. The archive's own bytes stay as they are.
+// undo file left by a crash still holds, under the exclusive lock only, so never while its
+// writer lives. An undo file is applied only where it belongs: its record must be one of the
+// archive's, and hold the old bytes, the new ones or a mix of the two by disk sectors (one
+// sector may be cut anywhere, as a short write leaves it). One that does not apply (the archive was
+// restored or copied in meanwhile) is renamed aside and the archive is used as it is; one that was
+// itself cut short is dropped, as the archive was not touched yet.
 class FixedRecordFile {
 public:
     // Called with each record's number and bytes, in file order. The bytes live in the
     // reader's block buffer and are valid only during the call.
     using RecordVisitor = std::function<void(qint64 number, const QByteArray &bytes)>;
 
-    FixedRecordFile(const QString &path, int recordSize);
+    // Read takes the shared lock, Write the exclusive one from the start.
+    enum class Access { Read, Write };
+
+    FixedRecordFile(const QString &path, int recordSize, Access access = Access::Read);
     ~FixedRecordFile();
     FixedRecordFile(const FixedRecordFile &) = delete;
     FixedRecordFile &operator=(const FixedRecordFile &) = delete;
@@ -55,11 +69,17 @@ public:
 
     // The undo file of an archive: its path followed by ".undo".
     static QString undoPath(const QString &archivePath);
-    // An undo file's content: the offset and the old bytes of the record being rewritten,
-    // with a checksum that tells a complete undo file from one cut short.
-    static QByteArray undoRecord(qint64 offset, const QByteArray &oldBytes);
-    // Reads an undo file's content: false when it is incomplete or damaged.
-    static bool parseUndo(const QByteArray &content, qint64 *offset, QByteArray *oldBytes);
+    // An undo file's content: the offset, the old and the new bytes of the record being
+    // rewritten, the size of the disk sectors the record is compared by, and a checksum
+    // that tells a complete undo file from one cut short. oldBytes and newBytes are of one
+    // size.
+    static QByteArray undoRecord(qint64 offset, const QByteArray &oldBytes,
+                                 const QByteArray &newBytes);
+    // The start of the name an undo file that did not apply is renamed to: the undo file's
+    // path, then a readable mark; the date and time follow.
+    static QString setAsidePrefix(const QString &archivePath);
+    // The disk sectors by which a record may have been written part old, part new.
+    static constexpr int UndoSector = 512;
 
     // Reads every whole record from the first to the last in large blocks. A read that comes
     // back short visits the whole records it got, then throws.
@@ -73,11 +93,15 @@ private:
     [[noreturn]] void failWrite(const QString &operation) const;
     void checkSize(const QByteArray &record) const;
     bool writeAndSync(qint64 offset, const QByteArray &bytes);
-    void rollBack();
-    void writeUndo(qint64 offset, const QByteArray &oldBytes);
+    void lock(FileLayer::Lock kind);
+    void settleUndo(Access access);
+    void applyOrSetAside();
+    void setAside();
+    void writeUndo(qint64 offset, const QByteArray &oldBytes, const QByteArray &newBytes);
     bool removeUndo();
 
     QFile m_file;
     QString m_undoPath;
     int m_recordSize;
+    bool m_exclusive = false;
 };

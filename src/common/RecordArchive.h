@@ -13,7 +13,8 @@ int recordNumber(qint64 n, const QString &path);
 // An archive of whole records of one kind: Record gives RecordSize, encode() and
 // decode(). Every call is one complete open-use-close cycle: it opens the file for reading
 // and writing (creating it empty when missing, reading calls included) and closes it on
-// every path. Failures throw ArchiveError.
+// every path, holding the archive's lock meanwhile (shared to read, exclusive to write).
+// Failures throw ArchiveError.
 template <class Record> struct RecordArchive {
     // Opens the archive and closes it again: a missing archive is created empty.
     static void touch(const QString &path) { FixedRecordFile file(path, Record::RecordSize); }
@@ -34,14 +35,14 @@ template <class Record> struct RecordArchive {
     // nothing.
     static void overwrite(const QString &path, int n, const Record &record) {
         const QByteArray bytes = record.encode();
-        FixedRecordFile file(path, Record::RecordSize);
+        FixedRecordFile file(path, Record::RecordSize, FixedRecordFile::Access::Write);
         file.overwrite(n, bytes);
     }
 
     // Adds the record at the end and returns its number, the new count.
     static int append(const QString &path, const Record &record) {
         const QByteArray bytes = record.encode();
-        FixedRecordFile file(path, Record::RecordSize);
+        FixedRecordFile file(path, Record::RecordSize, FixedRecordFile::Access::Write);
         return recordNumber(file.append(bytes), path);
     }
 

@@ -28,35 +28,24 @@ bool &failWrites() {
 
 constexpr int RandomLength = 6;
 
-// Six letters or digits, as the temporary files have always been named, but not a plain
-// word or number in one case ("backup", "BACKUP", "000001"), which may be the user's own
-// copy of the file rather than a leftover.
+// A temporary file's name is its target's, this mark and six letters or digits: no file of
+// the user's is named so, and the clean-up removes nothing else.
+const QString TemporaryMark = QStringLiteral(".tarvello-tmp-");
+
 bool isRandomPart(QStringView part) {
     if (part.size() != RandomLength)
         return false;
-    int lower = 0, upper = 0, digits = 0;
-    for (const QChar c : part) {
-        if (c >= u'a' && c <= u'z')
-            ++lower;
-        else if (c >= u'A' && c <= u'Z')
-            ++upper;
-        else if (c >= u'0' && c <= u'9')
-            ++digits;
-        else
+    for (const QChar c : part)
+        if (!(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z') && !(c >= u'0' && c <= u'9'))
             return false;
-    }
-    return lower < RandomLength && upper < RandomLength && digits < RandomLength;
+    return true;
 }
 
 QString randomPart() {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString part;
-    do {
-        part.clear();
-        for (int i = 0; i < RandomLength; ++i)
-            part +=
-                QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    } while (!isRandomPart(part));
+    for (int i = 0; i < RandomLength; ++i)
+        part += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
     return part;
 }
 
@@ -65,15 +54,25 @@ QString systemError() {
 }
 
 // A crash between creating a temporary file and renaming it leaves it behind; the next
-// write of the same file clears them all.
+// write of the same file clears them. A temporary file in use holds a lock of its writer's,
+// so that another copy of the program writing the same file leaves it alone; a dead
+// writer's lock is gone with it.
 void removeLeftovers(const QString &path) {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
     const QStringList names =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : names)
-        if (SafeWrite::isTemporaryOf(name, target.fileName()))
-            QFile::remove(folder.filePath(name));
+    for (const QString &name : names) {
+        if (!SafeWrite::isTemporaryOf(name, target.fileName()))
+            continue;
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (FileLayer::tryLockExclusive(fd))
+            ::unlink(leftover.constData());
+        ::close(fd);
+    }
 }
 
 // Creates a new temporary file beside path, with the permissions of the file it replaces.
@@ -81,10 +80,12 @@ int createTemporary(const QString &path, QString *temporary) {
     struct stat old {};
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *temporary = path + QLatin1Char('.') + randomPart();
+        *temporary = path + TemporaryMark + randomPart();
         const int fd = ::open(QFile::encodeName(*temporary).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            // Held until the file is placed or removed: see removeLeftovers.
+            FileLayer::tryLockExclusive(fd);
             if (replacing && S_ISREG(old.st_mode))
                 ::fchmod(fd, old.st_mode & 07777);
             return fd;
@@ -272,12 +273,18 @@ public:
     explicit Temporary(const QString &path) : target(path) {
         removeLeftovers(path);
         fd = createTemporary(path, &name);
+        // A second descriptor of the same open file keeps its lock once fd is closed, until
+        // the file is placed or removed.
+        if (fd >= 0)
+            hold = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     }
     ~Temporary() {
         if (fd >= 0)
             ::close(fd);
         if (!name.isEmpty() && !placed)
             QFile::remove(name);
+        if (hold >= 0)
+            ::close(hold);
     }
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
@@ -308,6 +315,7 @@ private:
     QString target;
     QString name;
     int fd = -1;
+    int hold = -1;
     bool placed = false;
 };
 
@@ -316,9 +324,11 @@ private:
 namespace SafeWrite {
 
 bool isTemporaryOf(const QString &fileName, const QString &targetName) {
-    return fileName.size() == targetName.size() + 1 + RandomLength &&
-           fileName.startsWith(targetName) && fileName.at(targetName.size()) == QLatin1Char('.') &&
-           isRandomPart(QStringView(fileName).mid(targetName.size() + 1));
+    const qsizetype mark = targetName.size();
+    return fileName.size() == mark + TemporaryMark.size() + RandomLength &&
+           fileName.startsWith(targetName) &&
+           QStringView(fileName).mid(mark, TemporaryMark.size()) == TemporaryMark &&
+           isRandomPart(QStringView(fileName).mid(mark + TemporaryMark.size()));
 }
 
 bool writeFile(const QString &path, const QByteArray &data, QString *error) {
@@ -365,30 +375,28 @@ bool writeFile(const QString &path, const std::function<bool(const PutPiece &put
 
 Pending::Pending(const QString &path) : m_path(path) {
     removeLeftovers(path);
-    const int fd = createTemporary(path, &m_temporary);
-    if (fd >= 0)
-        ::close(fd);
+    m_fd = createTemporary(path, &m_temporary);
 }
 
 Pending::~Pending() {
     if (!m_temporary.isEmpty())
         QFile::remove(m_temporary);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
+// The writer wrote the file through a name of its own; the descriptor kept from its creation
+// reads the same file back.
 bool Pending::commit(const std::function<bool(const QByteArray &content)> &complete) {
-    if (m_temporary.isEmpty() || failWrites())
-        return false;
-    const int fd = ::open(QFile::encodeName(m_temporary).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
+    if (m_temporary.isEmpty() || m_fd < 0 || failWrites())
         return false;
     QByteArray content;
     char block[65536];
     ssize_t got = 0;
-    while ((got = ::read(fd, block, sizeof block)) > 0)
+    while ((got = ::pread(m_fd, block, sizeof block, off_t(content.size()))) > 0)
         content.append(block, got);
-    const bool ready = got == 0 && complete(content) && FileLayer::sync(fd);
-    const bool closed = ::close(fd) == 0;
-    if (!ready || !closed || !putInPlace(m_temporary, m_path))
+    if (got != 0 || !complete(content) || !FileLayer::sync(m_fd) ||
+        !putInPlace(m_temporary, m_path))
         return false;
     m_temporary.clear();
     return true;

@@ -10,7 +10,8 @@
 // target, which is written, checked for its full size and synced before it takes the old
 // file's place in one rename. On any failure the old file stays as it was and the
 // temporary file is removed; temporary files left by an earlier crash are removed the next
-// time the same file is written.
+// time the same file is written. Temporary files carry a mark of the program's own in their
+// name, and only those are ever removed.
 namespace SafeWrite {
 
 // Returns false, with the reason in *error when given, if the file could not be replaced.
@@ -46,10 +47,10 @@ public:
 private:
     QString m_path;
     QString m_temporary;
+    int m_fd = -1; // open until the end: its lock keeps other copies' clean-up away
 };
 
-// The temporary files of a target: its name, a dot and six letters or digits that are not
-// all of one kind.
+// The temporary files of a target: its name, ".tarvello-tmp-" and six letters or digits.
 bool isTemporaryOf(const QString &fileName, const QString &targetName);
 
 // Tests only: make every write fail (as a full disk or a read-only folder would).

@@ -51,7 +51,9 @@ public:
                 return;
             if (length + cp1252.size() > capacity)
                 grow(length + cp1252.size());
-            std::memcpy(base + length, cp1252.data(), size_t(cp1252.size()));
+            // An empty cell may come with no data at all, which memcpy must not be given.
+            if (!cp1252.isEmpty())
+                std::memcpy(base + length, cp1252.data(), size_t(cp1252.size()));
             length += cp1252.size();
             *end++ = quint32(length);
             --room;

@@ -57,6 +57,7 @@ private slots:
     void keypadDecimalKeyTypesTheComma_data();
     void keypadDecimalKeyTypesTheComma();
     void pasteGoesThroughTheFilter();
+    void longPasteIsCutToTheRoom();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
     void focusSelectsWholeText_data();
@@ -201,6 +202,38 @@ void TestFormRules::pasteGoesThroughTheFilter() {
     QCOMPARE(f.a->text(), QStringLiteral("12345"));
     f.a->insert(QStringLiteral("6"));
     QCOMPARE(f.a->text(), QStringLiteral("12345"));
+}
+
+// A paste longer than the room left in an edit keeps what fits, at the cursor; typing
+// afterwards still stops at the limit.
+void TestFormRules::longPasteIsCutToTheRoom() {
+    Fields f;
+    FieldRules::limitTyping(f.a, 6);
+    f.show();
+    f.a->setFocus();
+    QTest::keyClicks(f.a, QStringLiteral("ab"));
+    QTest::keyClick(f.a, Qt::Key_Left);
+    f.a->insert(QStringLiteral("123456789"));
+    QCOMPARE(f.a->text(), QStringLiteral("a1234b"));
+    QCOMPARE(f.a->cursorPosition(), 5);
+    QTest::keyClicks(f.a, QStringLiteral("xy"));
+    QCOMPARE(f.a->text(), QStringLiteral("a1234b"));
+    f.a->insert(QStringLiteral("zz"));
+    QCOMPARE(f.a->text(), QStringLiteral("a1234b"));
+    // Over a selection: the selection's room counts.
+    f.a->selectAll();
+    f.a->insert(QStringLiteral("Via Roma 123"));
+    QCOMPARE(f.a->text(), QStringLiteral("Via Ro"));
+    QTest::keyClicks(f.a, QStringLiteral("m"));
+    QCOMPARE(f.a->text(), QStringLiteral("Via Ro"));
+    // In a digit field the paste is still filtered first.
+    FieldRules::digitsOnly(f.b, 4);
+    f.b->setFocus();
+    f.b->insert(QStringLiteral("12345678"));
+    QCOMPARE(f.b->text(), QStringLiteral("1234"));
+    f.b->clear();
+    f.b->insert(QStringLiteral("12x45678"));
+    QCOMPARE(f.b->text(), QString());
 }
 
 void TestFormRules::typingLimitLeavesProgramTextAlone() {

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDialog>
 #include <QDir>
@@ -41,9 +42,15 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <limits>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,6 +171,8 @@ private slots:
     void rewriteOnFullDiskChangesNothing();
     void crashMidRewriteIsRolledBack();
     void incompleteUndoIsDropped();
+    void staleOrMalformedUndoChangesNothing_data();
+    void staleOrMalformedUndoChangesNothing();
 
     // The windows, on a full disk.
     void passwordChangeOnFullDisk();
@@ -316,24 +325,51 @@ void TestReliability::anyFailingStepOfAPiecewiseWrite() {
 }
 
 void TestReliability::leftoversAreRemovedByTheNextWrite() {
-    const QString target = folder->file(QStringLiteral("unins000.dll"));
-    writeBytes(target, "old");
-    // Left by crashes: of this file and of another one, and files that only look alike,
-    // the user's own copies among them.
-    const QStringList leftovers = {QStringLiteral("unins000.dll.aB3xYz"),
-                                   QStringLiteral("unins000.dll.X00000")};
-    const QStringList others = {
-        QStringLiteral("Redo.xls.aB3xYz"),      QStringLiteral("unins000.dll.backup"),
-        QStringLiteral("unins000.dll.000001"),  QStringLiteral("unins000.dll.aB3xY"),
-        QStringLiteral("unins000.dll.aB3xYz1"), QStringLiteral("unins000.dll.ab-xyz")};
-    for (const QString &name : leftovers + others)
-        writeBytes(folder->file(name), "x");
+    // Every writer: a file written whole, one written piece by piece, a PDF printed into it.
+    ReportDocument document;
+    document.pages = {ReportPage{}};
+    const QList<std::function<bool(const QString &)>> writers = {
+        [](const QString &target) { return SafeWrite::writeFile(target, "new"); },
+        [](const QString &target) {
+            return SafeWrite::writeFile(target, [](const SafeWrite::PutPiece &put) {
+                QByteArray piece("new");
+                return put(piece, piece.size());
+            });
+        },
+        [&document](const QString &target) { return ReportPrinter::toPdf(document, target); }};
+    for (const auto &write : writers) {
+        TempProgramFolder own;
+        const QString target = own.file(QStringLiteral("Redo.xls"));
+        writeBytes(target, "old");
+        // Left by crashes: only these are removed.
+        const QStringList leftovers = {QStringLiteral("Redo.xls.tarvello-tmp-aB3xYz"),
+                                       QStringLiteral("Redo.xls.tarvello-tmp-X00000")};
+        // The user's own copies, other files' leftovers, leftovers of the older kind, names
+        // that only look alike, and the temporary file of another copy writing right now.
+        const QStringList others = {QStringLiteral("Redo.xls.Backup"),
+                                    QStringLiteral("Redo.xls.Copia1"),
+                                    QStringLiteral("Redo.xls.2024v1"),
+                                    QStringLiteral("Redo.xls.aB3xYz"),
+                                    QStringLiteral("Redo.pro.tarvello-tmp-aB3xYz"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-aB3xY"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-aB3xYz1"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-ab-xyz"),
+                                    QStringLiteral("Redo.xls.tarvello-tmp-InUse1")};
+        for (const QString &name : leftovers + others)
+            writeBytes(own.file(name), "x");
+        const int inUse =
+            ::open(QFile::encodeName(own.file(others.last())).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(::flock(inUse, LOCK_EX) == 0);
 
-    QVERIFY(SafeWrite::writeFile(target, "new"));
-    QStringList expected = others;
-    expected << QStringLiteral("unins000.dll");
-    expected.sort();
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files, QDir::Name), expected);
+        QVERIFY(write(target));
+        ::close(inUse);
+        QStringList expected = others;
+        expected << QStringLiteral("Redo.xls");
+        expected.sort();
+        QCOMPARE(QDir(own.path()).entryList(QDir::Files, QDir::Name), expected);
+        for (const QString &name : others)
+            QCOMPARE(fileBytes(own.file(name)), QByteArray("x"));
+    }
 }
 
 void TestReliability::pdfOnFullDiskKeepsTheOldFile() {
@@ -461,7 +497,8 @@ void TestReliability::failedRewriteOrAppendChangesNothing() {
         }
         // A disk that fills part-way: through the undo file, or, for a rewrite, once the
         // undo file is written, through the record itself.
-        const qint64 undoSize = FixedRecordFile::undoRecord(0, before.left(2666)).size();
+        const qint64 undoSize =
+            FixedRecordFile::undoRecord(0, before.left(2666), before.left(2666)).size();
         QList<qint64> spaces = {0, 1, 100, 2665};
         if (rewrite)
             spaces << undoSize - 1 << undoSize << undoSize + 1 << undoSize + 2665;
@@ -524,7 +561,8 @@ void TestReliability::crashMidRewriteIsRolledBack() {
     torn.replace(offset, 8192 - offset, newRecord.left(8192 - offset));
     QVERIFY(torn != before);
     writeBytes(path, torn);
-    writeBytes(FixedRecordFile::undoPath(path), FixedRecordFile::undoRecord(offset, oldRecord));
+    writeBytes(FixedRecordFile::undoPath(path),
+               FixedRecordFile::undoRecord(offset, oldRecord, newRecord));
 
     // Any access first rolls back: a list as well as a read.
     QList<QString> reasons;
@@ -540,7 +578,8 @@ void TestReliability::crashMidRewriteIsRolledBack() {
     QByteArray whole = before;
     whole.replace(offset, newRecord.size(), newRecord);
     writeBytes(path, whole);
-    writeBytes(FixedRecordFile::undoPath(path), FixedRecordFile::undoRecord(offset, oldRecord));
+    writeBytes(FixedRecordFile::undoPath(path),
+               FixedRecordFile::undoRecord(offset, oldRecord, newRecord));
     QCOMPARE(JournalArchive::count(path), 4);
     QCOMPARE(fileBytes(path), before);
 }
@@ -550,16 +589,16 @@ void TestReliability::incompleteUndoIsDropped() {
     for (int i = 1; i <= 3; ++i)
         MemberArchive::append(member(QStringLiteral("Socio %1").arg(i)));
     const QByteArray before = fileBytes(path);
-    const QByteArray undo = FixedRecordFile::undoRecord(TSchedaSocio::RecordSize,
-                                                        pattern(TSchedaSocio::RecordSize, 'z'));
+    // The crash came once the second record held its new bytes, which the undo file names.
+    const QByteArray undo = FixedRecordFile::undoRecord(
+        TSchedaSocio::RecordSize, pattern(TSchedaSocio::RecordSize, 'z'),
+        before.mid(TSchedaSocio::RecordSize, TSchedaSocio::RecordSize));
     QByteArray damaged = undo;
     damaged[100] = char(damaged[100] ^ 1);
-    const QByteArray beyond = FixedRecordFile::undoRecord(3 * TSchedaSocio::RecordSize,
-                                                          pattern(TSchedaSocio::RecordSize, 'z'));
 
-    // Cut at any length, damaged, or naming bytes beyond the archive: the archive was not
-    // touched after it, so it stays as it is.
-    QList<QByteArray> cases = {damaged, beyond};
+    // Cut at any length or damaged: the archive was not touched after it, so it stays as it
+    // is and the undo file goes.
+    QList<QByteArray> cases = {damaged};
     for (qsizetype length = 0; length < undo.size(); length += 97)
         cases << undo.left(length);
     cases << undo.left(undo.size() - 1);
@@ -568,12 +607,111 @@ void TestReliability::incompleteUndoIsDropped() {
         QCOMPARE(MemberArchive::count(), 3);
         QCOMPARE(fileBytes(path), before);
         QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+        QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.pro")}), QStringList());
     }
     // The whole one is applied.
     writeBytes(FixedRecordFile::undoPath(path), undo);
     QCOMPARE(MemberArchive::count(), 3);
     QCOMPARE(fileBytes(path).mid(TSchedaSocio::RecordSize, TSchedaSocio::RecordSize),
              pattern(TSchedaSocio::RecordSize, 'z'));
+    QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+}
+
+// An undo file as the program wrote it before it kept the new bytes: mark, offset, length,
+// the old bytes and a checksum.
+QByteArray undoOfOldFormat(qint64 offset, const QByteArray &oldBytes) {
+    QByteArray content("TRVUNDO1");
+    content.resize(20);
+    qToLittleEndian<qint64>(offset, content.data() + 8);
+    qToLittleEndian<quint32>(quint32(oldBytes.size()), content.data() + 16);
+    content += oldBytes;
+    return content + QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+void TestReliability::staleOrMalformedUndoChangesNothing_data() {
+    // Which archive, and the undo file against its four records as they now are.
+    QTest::addColumn<bool>("journal");
+    QTest::addColumn<std::function<QByteArray(const QList<QByteArray> &, int)>>("undoOf");
+    QTest::addColumn<bool>("setAside");
+    using Records = const QList<QByteArray> &;
+    // A crash on this computer while record 3 was being rewritten from "ours" to "new"; the
+    // archive now there came from a backup or another computer, its record 3 is neither.
+    const auto stale = [](Records, int size) {
+        return FixedRecordFile::undoRecord(2 * size, pattern(size, 'o'), pattern(size, 'n'));
+    };
+    QTest::newRow("members restored from a backup") << false << std::function(stale) << true;
+    QTest::newRow("journal copied from another computer") << true << std::function(stale) << true;
+    // Malformed ones whose new bytes are what the archive holds there, so only the check of
+    // their place keeps them from being applied.
+    QTest::newRow("offset inside a record")
+        << false << std::function([](Records records, int size) {
+               const QByteArray now = (records[1] + records[2]).mid(100, size);
+               return FixedRecordFile::undoRecord(size + 100, pattern(size, 'z'), now);
+           })
+        << true;
+    QTest::newRow("two records long") << true << std::function([](Records records, int size) {
+        return FixedRecordFile::undoRecord(size, pattern(2 * size, 'z'), records[1] + records[2]);
+    }) << true;
+    QTest::newRow("offset near 2^63") << false << std::function([](Records records, int size) {
+        const qint64 huge = std::numeric_limits<qint64>::max() / size * size;
+        return FixedRecordFile::undoRecord(huge, pattern(size, 'z'), records[2]);
+    }) << true;
+    QTest::newRow("negative offset") << false << std::function([](Records records, int size) {
+        return FixedRecordFile::undoRecord(-qint64(size), pattern(size, 'z'), records[2]);
+    }) << true;
+    QTest::newRow("beyond the end") << false << std::function([](Records records, int size) {
+        return FixedRecordFile::undoRecord(4 * size, pattern(size, 'z'), records[2]);
+    }) << true;
+    QTest::newRow("not an undo file") << false << std::function([](Records, int) {
+        return QByteArray("Appunti del tesoriere, da non perdere.\n");
+    }) << true;
+    // From before the new bytes were kept: it cannot tell a foreign record from its own.
+    QTest::newRow("old format, record changed") << false << std::function([](Records, int size) {
+        return undoOfOldFormat(2 * size, pattern(size, 'o'));
+    }) << true;
+    QTest::newRow("old format, record as it says")
+        << true << std::function([](Records records, int size) {
+               return undoOfOldFormat(2 * size, records[2]);
+           })
+        << false;
+}
+
+void TestReliability::staleOrMalformedUndoChangesNothing() {
+    QFETCH(bool, journal);
+    QFETCH(std::function<QByteArray(const QList<QByteArray> &, int)>, undoOf);
+    QFETCH(bool, setAside);
+    const QString path =
+        journal ? JournalArchive::path(QStringLiteral("2026")) : MemberArchive::path();
+    const int size = journal ? TSchedaMovimento::RecordSize : TSchedaSocio::RecordSize;
+    QList<QByteArray> records;
+    for (int i = 1; i <= 4; ++i)
+        records << (journal ? movement(QStringLiteral("Quota %1").arg(i)).encode()
+                            : member(QStringLiteral("Socio %1").arg(i)).encode());
+    writeBytes(path, records.join());
+    const QByteArray undo = undoOf(records, size);
+    writeBytes(FixedRecordFile::undoPath(path), undo);
+    const auto count = [&] {
+        return journal ? JournalArchive::count(path) : MemberArchive::count();
+    };
+
+    // Read as it is; the undo file is kept aside under a name that tells what it is.
+    QCOMPARE(count(), 4);
+    QCOMPARE(fileBytes(path), records.join());
+    QVERIFY(!QFile::exists(FixedRecordFile::undoPath(path)));
+    const QFileInfo undoName(FixedRecordFile::setAsidePrefix(path));
+    const QStringList aside = undoName.dir().entryList({undoName.fileName() + u'*'});
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    if (setAside)
+        QCOMPARE(fileBytes(undoName.dir().filePath(aside.first())), undo);
+
+    // Saved as usual afterwards.
+    if (journal)
+        JournalArchive::overwrite(path, 3, movement(QStringLiteral("Rimborso")));
+    else
+        MemberArchive::overwrite(3, member(QStringLiteral("Rossi Mario")));
+    QCOMPARE(fileBytes(path).left(2 * size), records[0] + records[1]);
+    QCOMPARE(fileBytes(path).mid(3 * size), records[3]);
+    QCOMPARE(count(), 4);
 }
 
 void TestReliability::passwordChangeOnFullDisk() {
@@ -657,8 +795,9 @@ void TestReliability::recordPhotoOnFullDisk() {
     const QByteArray photoBefore = fileBytes(FotoSocio::path(QStringLiteral("1")));
     // A photo too big for what is left on the disk, yet small enough to sit in a buffer
     // until the last flush, where a lost write is easily missed.
-    const QImage own = noise(120, 90);
-    const qint64 limit = 3000;
+    // The limit leaves room for the record and its undo file, which holds two records.
+    const QImage own = noise(140, 105);
+    const qint64 limit = 8000;
     QVERIFY2(jpegSize(own) > limit && jpegSize(own) < 16000,
              qPrintable(QString::number(jpegSize(own))));
 

@@ -3,6 +3,7 @@
 
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
+#include "common/TextHelpers.h"
 #include "common/forms/DialogRunner.h"
 #include "dialogs/forms/DialogTargets.h"
 #include "dialogs/forms/TfrmCalendario.h"
@@ -38,6 +39,8 @@ private slots:
     void unknownTagWritesNothing_data();
     void unknownTagWritesNothing();
     void tagWithoutFieldWritesNothing();
+    void neverOutsideItsRange_data();
+    void neverOutsideItsRange();
     void windowShape();
 
 private:
@@ -211,6 +214,41 @@ void TestCalendar::tagWithoutFieldWritesNothing() {
 
     QVERIFY(stayedOpen);
     QCOMPARE(fieldTexts(), QStringList({"", "", ""}));
+}
+
+void TestCalendar::neverOutsideItsRange_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("set");
+    QTest::newRow("typed year 0") << "0" << QDate();
+    QTest::newRow("typed zeros") << "00000000" << QDate();
+    QTest::newRow("typed a long year") << "1199999" << QDate();
+    QTest::newRow("set before year 1") << "" << QDate::fromJulianDay(1);
+    QTest::newRow("set after year 9999") << "" << QDate(10000, 1, 1);
+}
+
+// Whatever is typed into it, the calendar shows and hands back only dates that the date
+// fields take: years 1 to 9999.
+void TestCalendar::neverOutsideItsRange() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, set);
+    setFieldTexts(QString());
+    TfrmCalendario dialog(&owner);
+    DialogTargets::setCallerTag(&dialog, QStringLiteral("datasca"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *calendar = child<QCalendarWidget>(&dialog, "calAppuntamenti");
+    if (set.isValid())
+        calendar->setSelectedDate(set);
+    for (const QChar c : typed)
+        QTest::keyClick(dialog.focusWidget(), c.toLatin1());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    QVERIFY2(calendar->yearShown() >= 1 && calendar->yearShown() <= 9999,
+             qPrintable(QString::number(calendar->yearShown())));
+    QVERIFY(calendar->selectedDate() >= QDate(1, 1, 1));
+    QVERIFY(calendar->selectedDate() <= QDate(9999, 12, 31));
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+    QVERIFY2(IsDate(fieldTexts()[0]), qPrintable(fieldTexts()[0]));
 }
 
 void TestCalendar::windowShape() {

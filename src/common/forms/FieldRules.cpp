@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 bool isReturn(QEvent *event) {
@@ -37,12 +39,13 @@ public:
     void setMaxLength(int length) { maxLength = length; }
     void setAllowed(const QString &chars) { allowed = chars; }
 
-    State validate(QString &input, int &) const override {
+    State validate(QString &input, int &pos) const override {
         // Text set by the program is taken as it is: the edit would otherwise hold it as
         // invalid input and stop undoing invalid typing after it.
         if (!edit->isModified())
             return Acceptable;
-        if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size())
+        if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size() &&
+            !cutToRoom(input, pos))
             return Invalid;
         if (!allowed.isEmpty() && foreignCount(input) > foreignCount(before))
             return Invalid;
@@ -50,6 +53,17 @@ public:
     }
 
 private:
+    // A paste longer than the room left is cut to the room, without notice; the inserted
+    // text ends at the cursor. A single key at the limit is simply refused.
+    bool cutToRoom(QString &input, int &pos) const {
+        const qsizetype excess = input.size() - std::max<qsizetype>(maxLength, before.size());
+        if (pos < excess)
+            return false;
+        input.remove(pos - excess, excess);
+        pos -= int(excess);
+        return input != before;
+    }
+
     qsizetype foreignCount(const QString &text) const {
         qsizetype count = 0;
         for (QChar c : text)

@@ -6,6 +6,7 @@
 #include "common/forms/WindowStyle.h"
 #include "dialogs/forms/DialogTargets.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -18,6 +19,9 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     // Month and day names in Italian whatever the system's language.
     ui->calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
     ui->calAppuntamenti->setFirstDayOfWeek(Qt::Monday);
+    // The dates a date field takes, with a four-digit year: the widget's own range reaches
+    // back to 4714 BC.
+    ui->calAppuntamenti->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
 
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
