@@ -40,6 +40,8 @@ const QString manualName = QStringLiteral("Guida.pdf");
 const QString executableName = QStringLiteral("tarvello");
 const QString moduleName = QStringLiteral("libtarvello_camera.so");
 const int iconSize = 256;
+// The program's own mark in the name of a temporary file, as its writer uses it.
+const QString temporaryMark = QStringLiteral(".tarvello-tmp-");
 
 void fail(const QString &message) {
     std::fprintf(stderr, "tarvello_setup: %s\n", qPrintable(message));
@@ -93,7 +95,7 @@ enum class Placing { Replace, OnlyWhereMissing };
 // cut short never takes a file's name. OnlyWhereMissing never writes over a file there.
 bool copyFile(const QString &source, const QString &target, Placing placing) {
     QFile in(source);
-    QTemporaryFile out(target + QStringLiteral(".XXXXXX"));
+    QTemporaryFile out(target + temporaryMark + QStringLiteral("XXXXXX"));
     if (!in.open(QIODevice::ReadOnly) || !out.open()) {
         fail(QStringLiteral("cannot copy %1 to %2").arg(source, target));
         return false;
@@ -135,7 +137,8 @@ QStringList userFiles(const QDir &folder) {
     for (const QString &name : names) {
         if (name == executableName || name == moduleName || name == manualName)
             continue;
-        if (name.size() > 7 && SafeWrite::isTemporaryOf(name, name.left(name.size() - 7)))
+        const qsizetype mark = name.lastIndexOf(temporaryMark);
+        if (mark > 0 && SafeWrite::isTemporaryOf(name, name.left(mark)))
             continue;
         files << name;
     }
