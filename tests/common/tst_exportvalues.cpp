@@ -1,6 +1,7 @@
 // The two spreadsheet exports' amounts and dates: each cell carries its value for the
 // spreadsheet beside its text, and Calc reads them as numbers and dates in Italian and in
 // English alike.
+#include "support/Exports.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
@@ -22,21 +23,6 @@
 #include <optional>
 
 namespace {
-
-const QByteArray TextCell =
-    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
-const QByteArray PlainCell = "<td style=\"text-align: left;\">";
-
-QByteArray amountCell(const QByteArray &value) {
-    return "<td style=\"text-align: left; mso-number-format:'0\\.00';\" x:num=\"" + value +
-           "\" sdval=\"" + value + "\" sdnum=\"1033;0;0.00\">";
-}
-
-QByteArray dateCell(int serial) {
-    const QByteArray value = QByteArray::number(serial);
-    return "<td style=\"text-align: left; mso-number-format:'dd\\/mm\\/yyyy';\" x:num=\"" + value +
-           "\" sdval=\"" + value + "\" sdnum=\"1040;1040;GG/MM/AAAA\">";
-}
 
 // An amount as the program writes it, in cents; nothing for any other text.
 std::optional<qint64> cents(const QString &text) {
@@ -159,25 +145,25 @@ void TestExportValues::cellsCarryTheirValues_data() {
         const auto row = [bytes](const char *name) -> QTestData & {
             return QTest::addRow("%s%s", name, bytes ? " (bytes)" : "") << bytes;
         };
-        row("plain") << "25,5" << amountCell("25.5") + "25,5"
-                     << "15/03/2024" << dateCell(45366) + "15/03/2024";
-        row("signed, trimmed") << " +12,50 " << amountCell("12.50") + "+12,50"
-                               << " 01/01/2027" << dateCell(46388) + "01/01/2027";
-        row("minus, no decimals") << "-1234" << amountCell("-1234") + "-1234"
-                                  << "01/03/1900" << dateCell(61) + "01/03/1900";
-        row("four decimals") << "1234,5678" << amountCell("1234.5678") + "1234,5678"
-                             << "31/12/9999" << dateCell(2958465) + "31/12/9999";
+        row("plain") << "25,5" << exportAmountCell("25.5") + "25,5"
+                     << "15/03/2024" << exportDateCell(45366) + "15/03/2024";
+        row("signed, trimmed") << " +12,50 " << exportAmountCell("12.50") + "+12,50"
+                               << " 01/01/2027" << exportDateCell(46388) + "01/01/2027";
+        row("minus, no decimals") << "-1234" << exportAmountCell("-1234") + "-1234"
+                                  << "01/03/1900" << exportDateCell(61) + "01/03/1900";
+        row("four decimals") << "1234,5678" << exportAmountCell("1234.5678") + "1234,5678"
+                             << "31/12/9999" << exportDateCell(2958465) + "31/12/9999";
         // Texts that are no amount or no date stay text.
-        row("comma without decimals") << "12," << TextCell + "12,"
-                                      << "29/02/2023" << TextCell + "29/02/2023";
-        row("words") << "venti" << TextCell + "venti"
-                     << "1/3/2024" << TextCell + "1/3/2024";
-        row("point") << "12.5" << TextCell + "12.5"
-                     << "15-03-2024" << TextCell + "15-03-2024";
+        row("comma without decimals") << "12," << exportTextCell + "12,"
+                                      << "29/02/2023" << exportTextCell + "29/02/2023";
+        row("words") << "venti" << exportTextCell + "venti"
+                     << "1/3/2024" << exportTextCell + "1/3/2024";
+        row("point") << "12.5" << exportTextCell + "12.5"
+                     << "15-03-2024" << exportTextCell + "15-03-2024";
         // Before March 1900 the two spreadsheets count days differently.
-        row("sign only") << "+" << TextCell + "+"
-                         << "28/02/1900" << TextCell + "28/02/1900";
-        row("empty") << "" << PlainCell << "" << PlainCell;
+        row("sign only") << "+" << exportTextCell + "+"
+                         << "28/02/1900" << exportTextCell + "28/02/1900";
+        row("empty") << "" << exportPlainCell << "" << exportPlainCell;
     }
 }
 
@@ -202,7 +188,7 @@ void TestExportValues::cellsCarryTheirValues() {
     });
     const QByteArray row = file.mid(file.lastIndexOf("<tr>"));
     // A date in a column that holds no dates is a text like any other.
-    const QByteArray noteCell = date.trimmed().isEmpty() ? PlainCell : TextCell;
+    const QByteArray noteCell = date.trimmed().isEmpty() ? exportPlainCell : exportTextCell;
     QCOMPARE(row, "<tr>" + amountMarkup + "</td>" + dateMarkup + "</td>" + noteCell +
                       date.trimmed().toLatin1() + "</td></tr></table></body></html>");
 }

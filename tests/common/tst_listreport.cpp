@@ -1,5 +1,7 @@
 // The report layer: the page model of the list report "Riepilogo dati", and its painting
 // into PDF files, checked with poppler's tools where they are installed.
+#include "support/Exports.h"
+
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
 #include "common/ListReport.h"
@@ -39,24 +41,15 @@ QStringList numberedLines(int count) {
     return lines;
 }
 
-// Runs one of poppler's tools; an empty result when it is missing.
-QString poppler(const QString &tool, const QStringList &arguments) {
-    if (QStandardPaths::findExecutable(tool).isEmpty())
+// Runs poppler's pdfinfo; an empty result when it is missing.
+QString pdfInfo(const QStringList &arguments) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
         return {};
     QProcess process;
-    process.start(tool, arguments);
+    process.start(QStringLiteral("pdfinfo"), arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of one page with each run of blanks made one: the layout mode of pdftotext
-// approximates the gaps between words.
-QString pageText(const QString &pdf, int page) {
-    QString text = poppler(QStringLiteral("pdftotext"),
-                           {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                            QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    return text.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
 }
 
 QString oneBlank(QString line) {
@@ -155,9 +148,9 @@ void TestListReport::hundredLinesPrintedToPdf() {
     QVERIFY(written);
     QCOMPARE(pages, 2);
 
-    const QString info = poppler(QStringLiteral("pdfinfo"), {pdf});
-    const QString first = pageText(pdf, 1);
-    const QString second = pageText(pdf, 2);
+    const QString info = pdfInfo({pdf});
+    const QString first = pdfText(pdf, 1);
+    const QString second = pdfText(pdf, 2);
     if (info.isEmpty() || first.isEmpty())
         QSKIP("poppler's pdfinfo and pdftotext are not installed");
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
@@ -195,9 +188,8 @@ void TestListReport::pdfKeepsEachPageOrientation() {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("pagine.pdf"));
     QVERIFY(ReportPrinter::toPdf(document, pdf));
-    const QString info =
-        poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                            QStringLiteral("-l"), QStringLiteral("2"), pdf});
+    const QString info = pdfInfo({QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QStringLiteral("2"), pdf});
     if (info.isEmpty())
         QSKIP("poppler's pdfinfo is not installed");
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+595(\\.\\d+)? x "
@@ -207,8 +199,8 @@ void TestListReport::pdfKeepsEachPageOrientation() {
         info.contains(QRegularExpression(QStringLiteral("Page\\s+2 size:\\s+84[12](\\.\\d+)? x "
                                                         "595(\\.\\d+)? pts"))),
         qPrintable(info));
-    QVERIFY(pageText(pdf, 1).contains(QStringLiteral("Verticale")));
-    QVERIFY(pageText(pdf, 2).contains(QStringLiteral("Orizzontale")));
+    QVERIFY(pdfText(pdf, 1).contains(QStringLiteral("Verticale")));
+    QVERIFY(pdfText(pdf, 2).contains(QStringLiteral("Orizzontale")));
 }
 
 void TestListReport::unwritablePdfFails() {

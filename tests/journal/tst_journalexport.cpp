@@ -1,6 +1,7 @@
 // The journal export: the grid filled from the year archive that the movement form names,
 // the exact bytes of "Movimenti.xls", the two questions, the failure that keeps the previous
 // file, the hand-off and the guide.
+#include "support/Exports.h"
 #include "support/TestSupport.h"
 
 #include "app/GuideTexts.h"
@@ -59,58 +60,16 @@ QByteArray headingRow() {
                                                     {"Note", 300},
                                                     {"Tariffa applicata", 250},
                                                     {"Saldato", 120}};
-    QByteArray row = "<tr>";
-    for (const auto &[text, width] : headings)
-        row += "<td style=\"text-align: left; font-weight: bold;\" width=" +
-               QByteArray::number(width) + ">" + text + "</td>";
-    return row + "</tr>";
+    return exportHeadingRow(headings);
 }
 
-// A data cell is marked as text for both spreadsheet programs; empty cells are left plain.
-// The amounts of the amount column and the dates of the date columns carry their value for
-// the spreadsheet beside their text (the markup of every kind of cell is in
-// tst_exportvalues.cpp).
-const QByteArray TextCell =
-    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
-const QByteArray PlainCell = "<td style=\"text-align: left;\">";
+// The amount is the amount column, the operation and due dates the date columns.
+constexpr int Columns = 20;
 constexpr int AmountColumn = 6;
 const QList<int> DateColumns = {1, 4};
 
-QByteArray amountCell(const QByteArray &text) {
-    const QByteArray value = QByteArray(text).replace('+', "").replace(',', '.');
-    return "<td style=\"text-align: left; mso-number-format:'0\\.00';\" x:num=\"" + value +
-           "\" sdval=\"" + value + "\" sdnum=\"1033;0;0.00\">";
-}
-
-QByteArray dateCell(const QByteArray &text) {
-    const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
-    const QByteArray serial =
-        QByteArray::number(date.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
-    return "<td style=\"text-align: left; mso-number-format:'dd\\/mm\\/yyyy';\" x:num=\"" + serial +
-           "\" sdval=\"" + serial + "\" sdnum=\"1040;1040;GG/MM/AAAA\">";
-}
-
 QByteArray dataRow(const QList<QByteArray> &cells) {
-    QByteArray row = "<tr>";
-    for (int i = 0; i < 20; ++i) {
-        const QByteArray text = cells.value(i);
-        QByteArray cell = TextCell;
-        if (text.isEmpty())
-            cell = PlainCell;
-        else if (i == AmountColumn)
-            cell = amountCell(text);
-        else if (DateColumns.contains(i))
-            cell = dateCell(text);
-        row += cell + text + "</td>";
-    }
-    return row + "</tr>";
-}
-
-QByteArray emptyRows(int count) {
-    QByteArray rows;
-    for (int i = 0; i < count; ++i)
-        rows += dataRow({});
-    return rows;
+    return exportDataRow(cells, Columns, AmountColumn, DateColumns);
 }
 
 // A settled entry whose texts need escaping, with the fields that are never exported filled.
@@ -340,8 +299,10 @@ void TestJournalExport::exportedBytes_data() {
         << QList<TSchedaMovimento>{entry(), exitOf(QStringLiteral("Carta & penne"), "7,50"),
                                    foreign()}
         << true << EntryRow + exitRow("Carta &amp; penne", "7,50") + dataRow({"", "", "Importata"});
-    QTest::newRow("empty archive") << QList<TSchedaMovimento>{} << true << emptyRows(10);
-    QTest::newRow("missing archive") << QList<TSchedaMovimento>{} << false << emptyRows(10);
+    QTest::newRow("empty archive")
+        << QList<TSchedaMovimento>{} << true << exportEmptyRows(10, Columns);
+    QTest::newRow("missing archive")
+        << QList<TSchedaMovimento>{} << false << exportEmptyRows(10, Columns);
 }
 
 void TestJournalExport::exportedBytes() {
@@ -421,9 +382,9 @@ void TestJournalExport::typedCellsAreExportedNotSaved() {
     clickExport();
 
     QByteArray row = exitRow("Cancelleria", "7,50");
-    row.replace(PlainCell + "</td>" + PlainCell + "</td>" + TextCell + "No</td>",
-                TextCell + "Pagata in contanti</td>" + PlainCell + "</td>" + TextCell +
-                    "S\xEC</td>");
+    row.replace(exportPlainCell + "</td>" + exportPlainCell + "</td>" + exportTextCell + "No</td>",
+                exportTextCell + "Pagata in contanti</td>" + exportPlainCell + "</td>" +
+                    exportTextCell + "S\xEC</td>");
     QCOMPARE(fileBytes(xls()), Head + headingRow() + row + Tail);
     QCOMPARE(fileBytes(archive()), stored);
 }

@@ -1,5 +1,6 @@
 // The members export: the grid filled from "Redo.pro", the exact bytes of "Redo.xls", the
 // two questions, the failure that keeps the previous file, the hand-off and the guide.
+#include "support/Exports.h"
 #include "support/TestSupport.h"
 
 #include "app/GuideTexts.h"
@@ -60,51 +61,16 @@ QByteArray headingRow() {
                                                     {"Scadenza abbonamento", 200},
                                                     {"Recapito telefonico", 200},
                                                     {"E-mail", 250}};
-    QByteArray row = "<tr>";
-    for (const auto &[text, width] : headings)
-        row += "<td style=\"text-align: left; font-weight: bold;\" width=" +
-               QByteArray::number(width) + ">" + text + "</td>";
-    return row + "</tr>";
+    return exportHeadingRow(headings);
 }
 
-// A data cell is marked as text for both spreadsheet programs; empty cells are left plain.
-// The amounts of the amount column and the dates of the date columns carry their value for
-// the spreadsheet beside their text (the markup of every kind of cell is in
-// tst_exportvalues.cpp).
-const QByteArray TextCell =
-    "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
-const QByteArray PlainCell = "<td style=\"text-align: left;\">";
+// The fee is the amount column, the birth date and the expiry the date columns.
+constexpr int Columns = 18;
 constexpr int AmountColumn = 2;
 const QList<int> DateColumns = {4, 15};
 
-QByteArray amountCell(const QByteArray &text) {
-    const QByteArray value = QByteArray(text).replace('+', "").replace(',', '.');
-    return "<td style=\"text-align: left; mso-number-format:'0\\.00';\" x:num=\"" + value +
-           "\" sdval=\"" + value + "\" sdnum=\"1033;0;0.00\">";
-}
-
-QByteArray dateCell(const QByteArray &text) {
-    const QDate date = QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd/MM/yyyy"));
-    const QByteArray serial =
-        QByteArray::number(date.toJulianDay() - QDate(1899, 12, 30).toJulianDay());
-    return "<td style=\"text-align: left; mso-number-format:'dd\\/mm\\/yyyy';\" x:num=\"" + serial +
-           "\" sdval=\"" + serial + "\" sdnum=\"1040;1040;GG/MM/AAAA\">";
-}
-
 QByteArray dataRow(const QList<QByteArray> &cells) {
-    QByteArray row = "<tr>";
-    for (int i = 0; i < 18; ++i) {
-        const QByteArray text = cells.value(i);
-        QByteArray cell = TextCell;
-        if (text.isEmpty())
-            cell = PlainCell;
-        else if (i == AmountColumn)
-            cell = amountCell(text);
-        else if (DateColumns.contains(i))
-            cell = dateCell(text);
-        row += cell + text + "</td>";
-    }
-    return row + "</tr>";
+    return exportDataRow(cells, Columns, AmountColumn, DateColumns);
 }
 
 // A member whose texts need escaping, with the fields that are never exported filled too.
@@ -243,9 +209,7 @@ void TestMemberExport::exportedBytes_data() {
     QTest::addColumn<bool>("archiveExists");
     QTest::addColumn<QByteArray>("rows");
 
-    QByteArray tenEmpty;
-    for (int i = 0; i < 10; ++i)
-        tenEmpty += dataRow({});
+    const QByteArray tenEmpty = exportEmptyRows(10, Columns);
     QTest::newRow("marked and plain members")
         << QList<TSchedaSocio>{marked(), named(QStringLiteral("  Bianchi Anna  "))} << true
         << MarkedRow + dataRow({"Bianchi Anna"});
@@ -318,7 +282,7 @@ void TestMemberExport::typedCellsAreExportedNotSaved() {
 
     const QByteArray file = fileBytes(folder->file(QStringLiteral("Redo.xls")));
     // No longer an amount, the typed fee is marked as text like its neighbours.
-    QVERIFY(file.contains(TextCell + "T-1</td>" + TextCell + "30,5 &amp; pi\xF9</td>"));
+    QVERIFY(file.contains(exportTextCell + "T-1</td>" + exportTextCell + "30,5 &amp; pi\xF9</td>"));
     QCOMPARE(cell(0, 3), QStringLiteral(" 30,5 & più "));
     QCOMPARE(MemberArchive::read(1).Quota, QStringLiteral("25,00"));
 }
@@ -568,9 +532,9 @@ void TestMemberExport::cellBytesAreWrittenAsTheirText() {
     QCOMPARE(fromBytes, fromTexts);
     QVERIFY(fromBytes.contains(">Citt\xE0 &amp; &lt;co&gt; &quot;x&quot;</td>"));
     QVERIFY(fromBytes.contains(">a&#9;b<"));
-    QVERIFY(fromBytes.contains(amountCell("+12,50") + "+12,50</td>"));
-    QVERIFY(fromBytes.contains(dateCell("15/03/2024") + "15/03/2024</td>"));
-    QVERIFY(fromBytes.contains(TextCell + "31/02/2024</td>"));
+    QVERIFY(fromBytes.contains(exportAmountCell("12.50") + "+12,50</td>"));
+    QVERIFY(fromBytes.contains(exportDateCell(45366) + "15/03/2024</td>"));
+    QVERIFY(fromBytes.contains(exportTextCell + "31/02/2024</td>"));
 }
 
 void TestMemberExport::escapeCheckFindsEveryByteAnywhere() {

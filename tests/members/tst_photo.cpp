@@ -1,5 +1,6 @@
 // The member's photo: its file beside the archive, the photo buttons of the member form,
 // the zoom window and the webcam dialog with a camera that the test feeds.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
@@ -31,15 +32,6 @@
 #include <QThread>
 
 namespace {
-
-TSchedaSocio member(const QString &name) {
-    TSchedaSocio record;
-    record.CognomeNome = name;
-    record.Quota = QStringLiteral("25,00");
-    record.DataSca = QStringLiteral("31/12/2026");
-    record.Preavviso = QStringLiteral("10");
-    return record;
-}
 
 QImage filled(int width, int height, const QColor &colour) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -216,7 +208,7 @@ void TestPhoto::cleanup() {
 
 void TestPhoto::writeArchive(int count) {
     for (int i = 1; i <= count; ++i)
-        MemberArchive::append(member(QStringLiteral("Socio %1").arg(i)));
+        MemberArchive::append(memberRecord({.name = QStringLiteral("Socio %1").arg(i)}));
 }
 
 void TestPhoto::showRecord(int number) {
