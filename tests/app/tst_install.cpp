@@ -153,12 +153,14 @@ void TestInstall::installKeepsTheUsersFiles() {
         {QStringLiteral("unins000.dll"), "[Accesso]\nValore=older\n"},
         {QStringLiteral("2023.eur"), QByteArray(3414, '3')},
         {QStringLiteral("7.jpg"), "\xff\xd8 photo seven"},
+        // The user's own copy, named as the temporary files of older versions were.
+        {QStringLiteral("Redo.xls.2024v1"), "the user's copy"},
     };
     writeFiles(earlier, olds);
     writeFiles(earlier, {{QStringLiteral("tarvello"), "old executable"},
                          {QStringLiteral("libtarvello_camera.so"), "old module"},
                          {QStringLiteral("Guida.pdf"), "old manual"},
-                         {QStringLiteral("Redo.xls.a1B2c3"), "a write cut short"}});
+                         {QStringLiteral("Redo.xls.tarvello-tmp-a1B2c3"), "a write cut short"}});
     writeBuilt(built, "v1");
 
     QString output;
@@ -168,6 +170,7 @@ void TestInstall::installKeepsTheUsersFiles() {
     Files expected = users;
     expected.insert(QStringLiteral("2023.eur"), olds[QStringLiteral("2023.eur")]);
     expected.insert(QStringLiteral("7.jpg"), olds[QStringLiteral("7.jpg")]);
+    expected.insert(QStringLiteral("Redo.xls.2024v1"), olds[QStringLiteral("Redo.xls.2024v1")]);
     Files found = filesOf(folder);
     const QByteArray manual = found.take(QStringLiteral("Guida.pdf"));
     QVERIFY(manual.startsWith("%PDF-"));
