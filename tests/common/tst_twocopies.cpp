@@ -4,6 +4,7 @@
 // records of its own. Afterwards every save a child was told had succeeded is in the archive,
 // none was undone by the other copy, no record is torn and no append took another's number.
 // TARVELLO_ROUNDS sets the number of rounds.
+#include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
 #include "common/FileLayer.h"
@@ -20,7 +21,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -62,33 +62,6 @@ struct Report {
     int failed = 0;
     int status = -1;
 };
-
-void writeAll(int fd, const QByteArray &bytes) {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        data += written;
-        left -= written;
-    }
-}
-
-QByteArray readAll(int fd) {
-    QByteArray all;
-    char block[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return all;
-        all.append(block, got);
-    }
-}
 
 // One save, reported as "kind round number" once it succeeded, "X" when it threw.
 void save(QByteArray *said, int copy, int round, Kind kind, int number, const QString &journal) {
@@ -141,9 +114,8 @@ bool stopped(int fd) {
 
 // The saving copy rewrites records 1..rounds of each archive, one per round, and appends one
 // of each; the other rewrites rounds+1..2 x rounds when it saves, and browses until told to
-// stop. Each reports on out when it ends.
-[[noreturn]] void copyMain(int copy, int rounds, bool saves, int out, int stop,
-                           const QString &journal) {
+// stop. Each returns its report when it ends.
+QByteArray copyMain(int copy, int rounds, bool saves, int stop, const QString &journal) {
     QByteArray said;
     QRandomGenerator random(quint32(copy * 7919));
     const int first = copy == 1 ? 0 : rounds;
@@ -161,37 +133,23 @@ bool stopped(int fd) {
     }
     while (copy == 2 && !stopped(stop))
         browse(random, 2 * rounds, journal);
-    writeAll(out, said);
-    ::_exit(0);
+    return said;
 }
-
-struct Child {
-    pid_t pid = -1;
-    int out = -1;
-};
 
 // stop[1] is the test's: the browsing copy stops once the test closes it.
-Child start(int copy, int rounds, bool saves, const int stop[2], const QString &journal) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(channel[0]);
+RunningChild start(int copy, int rounds, bool saves, const int stop[2], const QString &journal) {
+    return startChild([=] {
         ::close(stop[1]);
-        copyMain(copy, rounds, saves, channel[1], stop[0], journal);
-    }
-    ::close(channel[1]);
-    return {pid, channel[0]};
+        return copyMain(copy, rounds, saves, stop[0], journal);
+    });
 }
 
-Report finish(const Child &child) {
+// Generous: a slow disk makes a few hundred synced saves take long.
+Report finish(const RunningChild &child) {
     Report report;
-    const QByteArray said = readAll(child.out);
-    ::close(child.out);
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    report.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ChildResult result = finishChild(child, 100000);
+    report.status = result.status;
+    const QByteArray &said = result.report;
     for (const QByteArray &line : said.split('\n')) {
         if (line == "X") {
             ++report.failed;
@@ -248,8 +206,8 @@ void TestTwoCopies::noConfirmedSaveLostOrUndone() {
     clock.start();
     int stop[2];
     QVERIFY(::pipe(stop) == 0);
-    const Child saver = start(1, rounds, true, stop, journal);
-    const Child other = start(2, rounds, otherSaves, stop, journal);
+    const RunningChild saver = start(1, rounds, true, stop, journal);
+    const RunningChild other = start(2, rounds, otherSaves, stop, journal);
     ::close(stop[0]);
     QVERIFY(saver.pid > 0 && other.pid > 0);
     const Report saved = finish(saver);

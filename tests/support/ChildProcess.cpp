@@ -27,13 +27,16 @@ void writeAll(int fd, const QByteArray &bytes) {
 
 } // namespace
 
-ChildResult inChild(const std::function<QByteArray()> &body, qint64 fileSizeLimit, int timeoutMs) {
+RunningChild startChild(const std::function<QByteArray()> &body, qint64 fileSizeLimit) {
     int channel[2];
     if (::pipe(channel) != 0)
         return {};
     const pid_t pid = ::fork();
-    if (pid < 0)
+    if (pid < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
         return {};
+    }
     if (pid == 0) {
         ::close(channel[0]);
         if (fileSizeLimit >= 0) {
@@ -50,15 +53,22 @@ ChildResult inChild(const std::function<QByteArray()> &body, qint64 fileSizeLimi
         ::_exit(0);
     }
     ::close(channel[1]);
+    return {pid, channel[0]};
+}
+
+ChildResult finishChild(const RunningChild &child, int timeoutMs) {
+    if (child.pid < 0)
+        return {};
+    const pid_t pid = child.pid;
     ChildResult result;
     QElapsedTimer clock;
     clock.start();
     char block[4096];
     while (clock.elapsed() <= timeoutMs) {
-        pollfd ready{channel[0], POLLIN, 0};
+        pollfd ready{child.report, POLLIN, 0};
         if (::poll(&ready, 1, 100) <= 0)
             continue;
-        const ssize_t got = ::read(channel[0], block, sizeof block);
+        const ssize_t got = ::read(child.report, block, sizeof block);
         if (got > 0) {
             result.report.append(block, got);
             continue;
@@ -67,7 +77,7 @@ ChildResult inChild(const std::function<QByteArray()> &body, qint64 fileSizeLimi
             continue;
         break;
     }
-    ::close(channel[0]);
+    ::close(child.report);
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
         if (clock.elapsed() > timeoutMs) {
@@ -80,4 +90,8 @@ ChildResult inChild(const std::function<QByteArray()> &body, qint64 fileSizeLimi
     if (WIFEXITED(status))
         result.status = WEXITSTATUS(status);
     return result;
+}
+
+ChildResult inChild(const std::function<QByteArray()> &body, qint64 fileSizeLimit, int timeoutMs) {
+    return finishChild(startChild(body, fileSizeLimit), timeoutMs);
 }

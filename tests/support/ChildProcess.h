@@ -12,9 +12,20 @@ struct ChildResult {
     QByteArray report;
 };
 
-// Runs body in a child process forked from the test and returns what it reported. With a
-// limit (bytes) the child writes no file beyond that size, as on a disk that has filled:
-// writes fail with EFBIG instead of killing it. A child still running after timeoutMs is
-// killed.
+// A child process started and not yet waited for: its process and the pipe it reports on.
+struct RunningChild {
+    int pid = -1;
+    int report = -1;
+};
+
+// Starts body in a child process forked from the test; what body returns is its report.
+// With a limit (bytes) the child writes no file beyond that size, as on a disk that has
+// filled: writes fail with EFBIG instead of killing it. pid is -1 when it could not start.
+RunningChild startChild(const std::function<QByteArray()> &body, qint64 fileSizeLimit = -1);
+// Collects the child's report and waits for it to end; a child still running after
+// timeoutMs is killed.
+ChildResult finishChild(const RunningChild &child, int timeoutMs = 20000);
+
+// Runs body in a child process and returns what it reported: startChild, then finishChild.
 ChildResult inChild(const std::function<QByteArray()> &body, qint64 fileSizeLimit = -1,
                     int timeoutMs = 20000);
