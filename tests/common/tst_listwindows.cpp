@@ -41,26 +41,35 @@ const QString AccessFailure =
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                    "installazione del programma.");
 
-// A search window's filter edits, named as in the design, and the record field each
-// searches, in the same order.
-struct SearchedFields {
-    std::array<const char *, 10> edits;
-    std::array<int, 10> fields;
+// A search window's filter edits, named as in the design, each with the record field it
+// searches.
+struct Filter {
+    const char *edit;
+    int field;
 };
+using SearchedFields = std::array<Filter, 10>;
 
-const SearchedFields MemberFilters = {
-    {"txtDipendente", "txtCittadinanza", "txtLuogo", "txtDataNasc", "txtCodFisc", "txtPartitaIva",
-     "txtCitta", "txtQualifiche", "txtFamiliari", "txtNote"},
-    {MemberField::CognomeNome, MemberField::Tessera, MemberField::LuogoNasc, MemberField::DataNasc,
-     MemberField::CodFisc, MemberField::PartitaIva, MemberField::Citta, MemberField::Qualifiche,
-     MemberField::Incarico, MemberField::Note}};
+const SearchedFields MemberFilters = {{{"txtDipendente", MemberField::CognomeNome},
+                                       {"txtCittadinanza", MemberField::Tessera},
+                                       {"txtLuogo", MemberField::LuogoNasc},
+                                       {"txtDataNasc", MemberField::DataNasc},
+                                       {"txtCodFisc", MemberField::CodFisc},
+                                       {"txtPartitaIva", MemberField::PartitaIva},
+                                       {"txtCitta", MemberField::Citta},
+                                       {"txtQualifiche", MemberField::Qualifiche},
+                                       {"txtFamiliari", MemberField::Incarico},
+                                       {"txtNote", MemberField::Note}}};
 
-const SearchedFields MovementFilters = {
-    {"txtData", "txtDataSca", "txtCausale", "txtPromemoria", "txtPagatore", "txtCategoria",
-     "txtBeneficiario", "txtRicevuta", "txtTariffa", "txtNote"},
-    {MovementField::Data, MovementField::DataSca, MovementField::Causale, MovementField::Promemoria,
-     MovementField::Pagatore, MovementField::Tessera, MovementField::Beneficiario,
-     MovementField::Ricevuta, MovementField::Tariffa, MovementField::Note}};
+const SearchedFields MovementFilters = {{{"txtData", MovementField::Data},
+                                         {"txtDataSca", MovementField::DataSca},
+                                         {"txtCausale", MovementField::Causale},
+                                         {"txtPromemoria", MovementField::Promemoria},
+                                         {"txtPagatore", MovementField::Pagatore},
+                                         {"txtCategoria", MovementField::Tessera},
+                                         {"txtBeneficiario", MovementField::Beneficiario},
+                                         {"txtRicevuta", MovementField::Ricevuta},
+                                         {"txtTariffa", MovementField::Tariffa},
+                                         {"txtNote", MovementField::Note}}};
 
 // `record` with `text` in `fields`.
 template <typename FieldId, typename Record>
@@ -305,11 +314,14 @@ void TestListWindows::eachFilterSearchesItsField_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<int>("field");
-    for (const ListWindowCase &window : Windows)
-        for (std::size_t i = 0; window.filters && i < window.filters->edits.size(); ++i)
-            QTest::addRow("%s %s", window.journal ? "journal" : "members", window.filters->edits[i])
-                << QString::fromLatin1(window.name) << QString::fromLatin1(window.filters->edits[i])
-                << window.filters->fields[i];
+    for (const ListWindowCase &window : Windows) {
+        if (!window.filters)
+            continue;
+        for (const Filter &filter : *window.filters)
+            QTest::addRow("%s %s", window.journal ? "journal" : "members", filter.edit)
+                << QString::fromLatin1(window.name) << QString::fromLatin1(filter.edit)
+                << filter.field;
+    }
 }
 
 void TestListWindows::eachFilterSearchesItsField() {
@@ -320,9 +332,9 @@ void TestListWindows::eachFilterSearchesItsField() {
     // one only: the filter finds record 2 alone.
     const ListWindowCase &kind = windowNamed(window);
     QList<int> others;
-    for (int searched : kind.filters->fields)
-        if (searched != field)
-            others << searched;
+    for (const Filter &filter : *kind.filters)
+        if (filter.field != field)
+            others << filter.field;
     QCOMPARE(others.size(), 9);
     kind.appendHolding(archiveOf(kind), others, QStringLiteral("Zq9"));
     kind.appendHolding(archiveOf(kind), {field}, QStringLiteral("Zq9"));
