@@ -1,7 +1,8 @@
 // What the list windows of both areas do alike, driven through their controls: the two
-// searches on their filter panel and with an archive that cannot be reached or is missing,
-// the lists built when shown over an archive that cannot be read, the find-next, the print
-// and a double-click without a selection.
+// searches on their filter panel, the field each filter searches, and the searches with an
+// archive that cannot be reached or is missing, the lists built when shown over an archive
+// that cannot be read, the find-next, the print and a double-click without a selection.
+#include "support/Records.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -39,25 +41,81 @@ const QString AccessFailure =
                    "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                    "installazione del programma.");
 
+// A search window's filter edits, named as in the design, each with the record field it
+// searches.
+struct Filter {
+    const char *edit;
+    int field;
+};
+using SearchedFields = std::array<Filter, 10>;
+
+const SearchedFields MemberFilters = {{{"txtDipendente", MemberField::CognomeNome},
+                                       {"txtCittadinanza", MemberField::Tessera},
+                                       {"txtLuogo", MemberField::LuogoNasc},
+                                       {"txtDataNasc", MemberField::DataNasc},
+                                       {"txtCodFisc", MemberField::CodFisc},
+                                       {"txtPartitaIva", MemberField::PartitaIva},
+                                       {"txtCitta", MemberField::Citta},
+                                       {"txtQualifiche", MemberField::Qualifiche},
+                                       {"txtFamiliari", MemberField::Incarico},
+                                       {"txtNote", MemberField::Note}}};
+
+const SearchedFields MovementFilters = {{{"txtData", MovementField::Data},
+                                         {"txtDataSca", MovementField::DataSca},
+                                         {"txtCausale", MovementField::Causale},
+                                         {"txtPromemoria", MovementField::Promemoria},
+                                         {"txtPagatore", MovementField::Pagatore},
+                                         {"txtCategoria", MovementField::Tessera},
+                                         {"txtBeneficiario", MovementField::Beneficiario},
+                                         {"txtRicevuta", MovementField::Ricevuta},
+                                         {"txtTariffa", MovementField::Tariffa},
+                                         {"txtNote", MovementField::Note}}};
+
+// `record` with `text` in `fields`.
+template <typename FieldId, typename Record>
+Record holding(Record record, const QList<int> &fields, const QString &text) {
+    for (int field : fields)
+        record.text(FieldId(field)) = text;
+    return record;
+}
+
+// Appends to the window's archive a record of its area holding `text` in `fields`; the
+// members archive is the program folder's own.
+using AppendHolding = void (*)(const QString &archive, const QList<int> &fields,
+                               const QString &text);
+
+void appendMemberHolding(const QString &, const QList<int> &fields, const QString &text) {
+    MemberArchive::append(holding<MemberField::Id>(TSchedaSocio(), fields, text));
+}
+
+void appendMovementHolding(const QString &archive, const QList<int> &fields, const QString &text) {
+    JournalArchive::append(archive, holding<MovementField::Id>(movementRecord({}), fields, text));
+}
+
 // One list window as its caller makes it; the journal windows read the archive that the
-// movement form names. A search is tagged as the record form of its area tags it.
+// movement form names. A search is tagged as the record form of its area tags it, and has
+// its filters and a way to put a record in its archive.
 struct ListWindowCase {
     const char *name;
     ListKind kind;
     bool journal;
     std::unique_ptr<QDialog> (*make)();
     const char *callerTag = nullptr;
+    const SearchedFields *filters = nullptr;
+    AppendHolding appendHolding = nullptr;
 };
 
 const ListWindowCase Windows[] = {
     {"TfrmTrovaAnagrafica", ListKind::TrovaAnagrafica, false,
-     [] { return std::unique_ptr<QDialog>(new TfrmTrovaAnagrafica(nullptr)); }, "anagrafica"},
+     [] { return std::unique_ptr<QDialog>(new TfrmTrovaAnagrafica(nullptr)); }, "anagrafica",
+     &MemberFilters, appendMemberHolding},
     {"TfrmSospesi", ListKind::Sospesi, false,
      [] { return std::unique_ptr<QDialog>(new TfrmSospesi(nullptr)); }},
     {"TfrmScadute", ListKind::Scadute, false,
      [] { return std::unique_ptr<QDialog>(new TfrmScadute(nullptr)); }},
     {"TfrmTrovaMovimenti", ListKind::TrovaMovimenti, true,
-     [] { return std::unique_ptr<QDialog>(new TfrmTrovaMovimenti(frmMovimenti)); }, "movimenti"},
+     [] { return std::unique_ptr<QDialog>(new TfrmTrovaMovimenti(frmMovimenti)); }, "movimenti",
+     &MovementFilters, appendMovementHolding},
     {"TfrmSospesiMov", ListKind::SospesiMov, true,
      [] { return std::unique_ptr<QDialog>(new TfrmSospesiMov(frmMovimenti)); }},
 };
@@ -131,6 +189,8 @@ private slots:
 
     void searchWindowOpensOnItsFilters_data();
     void searchWindowOpensOnItsFilters();
+    void eachFilterSearchesItsField_data();
+    void eachFilterSearchesItsField();
     void searchFailureKeepsFilters_data();
     void searchFailureKeepsFilters();
     void cercaFromKeyboardShowsNoWaitLabel_data();
@@ -248,6 +308,44 @@ void TestListWindows::searchWindowOpensOnItsFilters() {
         QVERIFY(child<QWidget>(w, highlights[i])->isHidden());
     }
     QVERIFY(child<QWidget>(w, QStringLiteral("panAvvio"))->isVisible());
+}
+
+void TestListWindows::eachFilterSearchesItsField_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("field");
+    for (const ListWindowCase &window : Windows) {
+        if (!window.filters)
+            continue;
+        for (const Filter &filter : *window.filters)
+            QTest::addRow("%s %s", window.journal ? "journal" : "members", filter.edit)
+                << QString::fromLatin1(window.name) << QString::fromLatin1(filter.edit)
+                << filter.field;
+    }
+}
+
+void TestListWindows::eachFilterSearchesItsField() {
+    QFETCH(QString, window);
+    QFETCH(QString, edit);
+    QFETCH(int, field);
+    // Record 1 holds the key in every field a filter searches but this one, record 2 in this
+    // one only: the filter finds record 2 alone.
+    const ListWindowCase &kind = windowNamed(window);
+    QList<int> others;
+    for (const Filter &filter : *kind.filters)
+        if (filter.field != field)
+            others << filter.field;
+    QCOMPARE(others.size(), 9);
+    kind.appendHolding(archiveOf(kind), others, QStringLiteral("Zq9"));
+    kind.appendHolding(archiveOf(kind), {field}, QStringLiteral("Zq9"));
+
+    const auto made = kind.make();
+    made->show();
+    typeText(child<QLineEdit>(made.get(), edit), QStringLiteral("zq9"));
+    clickButton(made.get(), "btnCerca");
+    const ListLinesView *list = child<ListLinesView>(made.get(), QStringLiteral("lstRecords"));
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->line(0).record, 2);
 }
 
 void TestListWindows::searchFailureKeepsFilters_data() {

@@ -111,8 +111,6 @@ private slots:
     void searchFiltersStandUnderTheirCaptions();
     void searchListsMatchesWithCount_data();
     void searchListsMatchesWithCount();
-    void eachFilterSearchesItsField_data();
-    void eachFilterSearchesItsField();
     void pendingWindowListsDueUnsettled();
 
     void equalLinesLoadTheirOwnRecord_data();
@@ -223,49 +221,6 @@ void TestJournalListWindows::searchListsMatchesWithCount() {
     QCOMPARE(list->selectedRow(), -1);
     QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtTrova")));
-}
-
-void TestJournalListWindows::eachFilterSearchesItsField_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("field");
-    using namespace MovementField;
-    const QList<std::pair<const char *, Id>> filters = {{"txtData", Data},
-                                                        {"txtDataSca", DataSca},
-                                                        {"txtCausale", Causale},
-                                                        {"txtPromemoria", Promemoria},
-                                                        {"txtPagatore", Pagatore},
-                                                        {"txtCategoria", Tessera},
-                                                        {"txtBeneficiario", Beneficiario},
-                                                        {"txtRicevuta", Ricevuta},
-                                                        {"txtTariffa", Tariffa},
-                                                        {"txtNote", Note}};
-    for (const auto &[edit, field] : filters)
-        QTest::newRow(edit) << QString::fromLatin1(edit) << int(field);
-}
-
-void TestJournalListWindows::eachFilterSearchesItsField() {
-    QFETCH(QString, edit);
-    QFETCH(int, field);
-    // Movement 8 holds the key in every field a filter searches but this one, movement 9 in
-    // this one only: the filter finds movement 9 alone.
-    const QList<MovementField::Id> searched = {
-        MovementField::Data,         MovementField::DataSca,  MovementField::Causale,
-        MovementField::Promemoria,   MovementField::Pagatore, MovementField::Tessera,
-        MovementField::Beneficiario, MovementField::Ricevuta, MovementField::Tariffa,
-        MovementField::Note};
-    TSchedaMovimento everywhereElse = movement(QString(), QString(), QStringLiteral("0"));
-    TSchedaMovimento here = everywhereElse;
-    for (MovementField::Id other : searched)
-        everywhereElse.text(other) = other == field ? QString() : QStringLiteral("Zq9");
-    here.text(MovementField::Id(field)) = QStringLiteral("Zq9");
-    JournalArchive::append(archive(), everywhereElse);
-    JournalArchive::append(archive(), here);
-
-    TfrmTrovaMovimenti window(frmMovimenti);
-    window.show();
-    typeText(child<QLineEdit>(&window, edit), QStringLiteral("zq9"));
-    clickButton(&window, "btnCerca");
-    QCOMPARE(records(listOf(&window)), QList<int>{9});
 }
 
 void TestJournalListWindows::pendingWindowListsDueUnsettled() {

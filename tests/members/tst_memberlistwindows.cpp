@@ -101,8 +101,6 @@ private slots:
     void cleanup();
 
     void searchListsMatchesWithCount();
-    void eachFilterSearchesItsField_data();
-    void eachFilterSearchesItsField();
     void equalLinesLoadTheirOwnRecord();
     void callerTagChoosesTheTarget_data();
     void callerTagChoosesTheTarget();
@@ -148,53 +146,6 @@ void TestMemberListWindows::searchListsMatchesWithCount() {
     QCOMPARE(list->line(2).record, 4);
     QCOMPARE(list->selectedRow(), -1);
     QCOMPARE(window.focusWidget(), child<QLineEdit>(&window, QStringLiteral("txtTrova")));
-}
-
-void TestMemberListWindows::eachFilterSearchesItsField_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<int>("field");
-    using namespace MemberField;
-    const QList<std::pair<const char *, Id>> filters = {{"txtDipendente", CognomeNome},
-                                                        {"txtCittadinanza", Tessera},
-                                                        {"txtLuogo", LuogoNasc},
-                                                        {"txtDataNasc", DataNasc},
-                                                        {"txtCodFisc", CodFisc},
-                                                        {"txtPartitaIva", PartitaIva},
-                                                        {"txtCitta", Citta},
-                                                        {"txtQualifiche", Qualifiche},
-                                                        {"txtFamiliari", Incarico},
-                                                        {"txtNote", Note}};
-    for (const auto &[edit, field] : filters)
-        QTest::newRow(edit) << QString::fromLatin1(edit) << int(field);
-}
-
-void TestMemberListWindows::eachFilterSearchesItsField() {
-    QFETCH(QString, edit);
-    QFETCH(int, field);
-    // Member 1 holds the key in every field a filter searches but this one, member 2 in
-    // this one only: the filter finds member 2 alone.
-    const QList<MemberField::Id> searched = {MemberField::CognomeNome, MemberField::Tessera,
-                                             MemberField::LuogoNasc,   MemberField::DataNasc,
-                                             MemberField::CodFisc,     MemberField::PartitaIva,
-                                             MemberField::Citta,       MemberField::Qualifiche,
-                                             MemberField::Incarico,    MemberField::Note};
-    TempProgramFolder folder;
-    TSchedaSocio everywhereElse;
-    for (MemberField::Id other : searched)
-        if (other != field)
-            everywhereElse.text(other) = QStringLiteral("Zq9");
-    TSchedaSocio here;
-    here.text(MemberField::Id(field)) = QStringLiteral("Zq9");
-    MemberArchive::append(everywhereElse);
-    MemberArchive::append(here);
-
-    TfrmTrovaAnagrafica window(nullptr);
-    window.show();
-    typeText(child<QLineEdit>(&window, edit), QStringLiteral("zq9"));
-    clickButton(&window, "btnCerca");
-    ListLinesView *list = listOf(&window);
-    QCOMPARE(list->rowCount(), 1);
-    QCOMPARE(list->line(0).record, 2);
 }
 
 void TestMemberListWindows::equalLinesLoadTheirOwnRecord() {
