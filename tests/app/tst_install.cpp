@@ -200,14 +200,16 @@ void TestInstall::installKeepsTheUsersFiles() {
     // A picture, not a blank square: opaque in the middle, transparent at a corner.
     QCOMPARE(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    // The desktop's own check of the entry; the test set-up installs it.
     const QString validator =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (!validator.isEmpty()) {
-        QProcess validate;
-        validate.start(validator, {desktop});
-        QVERIFY(validate.waitForFinished(30000));
-        QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
-    }
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing: scripts/install-deps test "
+                                   "installs it (desktop-file-utils)");
+    QProcess validate;
+    validate.start(validator, {desktop});
+    QVERIFY(validate.waitForFinished(30000));
+    QVERIFY2(validate.exitStatus() == QProcess::NormalExit && validate.exitCode() == 0,
+             validate.readAllStandardOutput().constData());
 
     // The user works: a record changes, a photo is removed. A running program keeps the
     // executable it started from.
