@@ -10,6 +10,9 @@
 //       photos, exports, undo files) is the user's and is never written over or removed.
 //       The first time, the files of an earlier program folder are copied in where the
 //       program folder has none of the same name.
+//
+// Either way a program folder made here is readable by its owner alone; one that exists
+// keeps its permissions.
 
 #include "access/Crypt.h"
 #include "access/PasswordStore.h"
@@ -30,6 +33,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +88,25 @@ bool makeFolder(const QDir &folder) {
     if (!QDir().mkpath(folder.absolutePath())) {
         fail(QStringLiteral("cannot create the folder %1").arg(folder.absolutePath()));
         return false;
+    }
+    return true;
+}
+
+// A new program folder is its owner's alone (700): it holds the members' fiscal codes and
+// IBANs, and the files the program makes there are read through it. A folder that exists
+// keeps its permissions, so one shared with a group on purpose stays shared.
+bool makeProgramFolder(const QDir &folder) {
+    const QString path = folder.absolutePath();
+    if (!QFileInfo(path).isDir()) {
+        if (!makeFolder(QDir(QFileInfo(path).path())))
+            return false;
+        const QByteArray name = QFile::encodeName(path);
+        if ((::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST) ||
+            !QFileInfo(path).isDir()) {
+            fail(QStringLiteral("cannot create the folder %1").arg(path));
+            return false;
+        }
+        say(QStringLiteral("Created %1, readable by its owner alone").arg(path));
     }
     return true;
 }
@@ -235,7 +258,7 @@ bool installMenuEntry(const QDir &folder) {
 }
 
 int prepare(const QDir &folder) {
-    return makeFolder(folder) && ensureStore(folder) && ensureManual(folder) ? 0 : 1;
+    return makeProgramFolder(folder) && ensureStore(folder) && ensureManual(folder) ? 0 : 1;
 }
 
 int install(const QDir &built, const QDir &folder, const QString &earlierPath) {
@@ -245,7 +268,7 @@ int install(const QDir &built, const QDir &folder, const QString &earlierPath) {
             return 1;
         }
     }
-    if (!makeFolder(folder))
+    if (!makeProgramFolder(folder))
         return 1;
     // The first time only: once the program is installed, a file the user removed from the
     // program folder stays removed.

@@ -13,7 +13,7 @@
 // PDF) lives with the windows; the layout is decided here, once, whatever the resolution of
 // the device that paints it.
 
-// The report writers of the original design measure in units of 1/96 inch.
+// The list report's layout is drawn in units of 1/96 inch, a pixel of a 96 dpi screen.
 namespace ReportUnits {
 constexpr qreal PerMm = 96.0 / 25.4;
 constexpr qreal toMm(qreal units) {

@@ -25,7 +25,7 @@ class TestInstall : public QObject {
 private slots:
     void installKeepsTheUsersFiles_data();
     void installKeepsTheUsersFiles();
-    void newFolderGetsTheInitialPassword();
+    void newFolderIsPrivateWithTheInitialPassword();
     void missingBuiltProgramFailsWithoutTouchingTheFolder();
 };
 
@@ -115,6 +115,14 @@ ino_t inodeOf(const QString &path) {
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
+// The permission bits of a file or folder in octal, as chmod takes them; empty when missing.
+QString modeOf(const QString &path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return QString::number(status.st_mode & 07777, 8);
+}
+
 } // namespace
 
 void TestInstall::installKeepsTheUsersFiles_data() {
@@ -162,9 +170,13 @@ void TestInstall::installKeepsTheUsersFiles() {
                          {QStringLiteral("Guida.pdf"), "old manual"},
                          {QStringLiteral("Redo.xls.tarvello-tmp-a1B2c3"), "a write cut short"}});
     writeBuilt(built, "v1");
+    // The user shares the folder with a group: installing keeps it so.
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadGroup | QFile::ExeGroup));
 
     QString output;
     QCOMPARE(install(home, {built, folder, earlier}, &output), 0);
+    QCOMPARE(modeOf(folder), QStringLiteral("750"));
 
     // The user's files byte for byte, the earlier folder's added only where missing.
     Files expected = users;
@@ -200,14 +212,16 @@ void TestInstall::installKeepsTheUsersFiles() {
     // A picture, not a blank square: opaque in the middle, transparent at a corner.
     QCOMPARE(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    // The desktop's own check of the entry; the test set-up installs it.
     const QString validator =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
-    if (!validator.isEmpty()) {
-        QProcess validate;
-        validate.start(validator, {desktop});
-        QVERIFY(validate.waitForFinished(30000));
-        QVERIFY2(validate.exitCode() == 0, validate.readAllStandardOutput().constData());
-    }
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing: scripts/install-deps test "
+                                   "installs it (desktop-file-utils)");
+    QProcess validate;
+    validate.start(validator, {desktop});
+    QVERIFY(validate.waitForFinished(30000));
+    QVERIFY2(validate.exitStatus() == QProcess::NormalExit && validate.exitCode() == 0,
+             validate.readAllStandardOutput().constData());
 
     // The user works: a record changes, a photo is removed. A running program keeps the
     // executable it started from.
@@ -235,17 +249,23 @@ void TestInstall::installKeepsTheUsersFiles() {
     QVERIFY(inodeOf(executable) != runningInode);
     QVERIFY(running.readAll().contains("# v1"));
     QVERIFY(QFileInfo(executable).isExecutable());
+    QCOMPARE(modeOf(folder), QStringLiteral("750"));
 }
 
-void TestInstall::newFolderGetsTheInitialPassword() {
+void TestInstall::newFolderIsPrivateWithTheInitialPassword() {
     QTemporaryDir root;
     const Home home{root.filePath(QStringLiteral("casa")), QString()};
     QVERIFY(QDir().mkpath(home.home));
     const QString built = root.filePath(QStringLiteral("staging"));
     const QString folder = root.filePath(QStringLiteral("nuova/Tarvello"));
     writeBuilt(built, "v1");
-    // No earlier folder to copy from: nothing else is needed.
-    QCOMPARE(install(home, {built, folder, root.filePath(QStringLiteral("manca"))}), 0);
+    // No earlier folder to copy from: nothing else is needed. The most open umask there is.
+    const mode_t umask = ::umask(0);
+    const int installed = install(home, {built, folder, root.filePath(QStringLiteral("manca"))});
+    ::umask(umask);
+    QCOMPARE(installed, 0);
+    // It will hold fiscal codes and IBANs: no other account may look in.
+    QCOMPARE(modeOf(folder), QStringLiteral("700"));
 
     const QByteArray store = readBytes(folder + QStringLiteral("/unins000.dll"));
     QCOMPARE(TCrypt::Desencripta(PasswordStore::valueIn(store)), QStringLiteral("BENVENUTOADMIN"));

@@ -301,18 +301,16 @@ QString referencePath(const QString &name) {
 } // namespace
 
 void TestArtwork::picturesKeepTheirPixels() {
-    // TARVELLO_ARTWORK_RECORD=<folder> writes every picture as drawn here into that folder,
-    // laid out as the references are: to look at the ones that changed, or to record them
-    // again after a drawing was changed on purpose.
+    // TARVELLO_ARTWORK_RECORD=<folder> writes the pictures that fail here (changed beyond the
+    // tolerance, or without a reference) into that folder, laid out as the references are,
+    // and names them: to look at them, or to record them again after a drawing was changed
+    // on purpose. A picture within the tolerance is left alone, so that recording on another
+    // machine rewrites only what changed.
     const QString record = qEnvironmentVariable("TARVELLO_ARTWORK_RECORD");
     QStringList changed;
+    QStringList recorded;
     for (const QString &name : Artwork::names()) {
         const QImage drawn = Artwork::draw(name);
-        if (!record.isEmpty()) {
-            const QString path = record + QLatin1Char('/') + name + QStringLiteral(".png");
-            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-            QVERIFY(drawn.save(path));
-        }
         const QImage reference(referencePath(name));
         QString why;
         if (reference.isNull()) {
@@ -329,11 +327,25 @@ void TestArtwork::picturesKeepTheirPixels() {
                           .arg(d.worstBlock, 0, 'f', 1)
                           .arg(blockTolerance);
         }
-        if (!why.isEmpty()) {
-            qWarning().noquote() << "changed:" << name << "-" << why;
-            changed += name;
+        if (why.isEmpty())
+            continue;
+        if (!record.isEmpty()) {
+            const QString path = record + QLatin1Char('/') + name + QStringLiteral(".png");
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(drawn.save(path));
+            qInfo().noquote() << "recorded:" << path << "-" << why;
+            recorded += name;
+            // Recorded over its own reference, the picture is the reference now.
+            if (QFileInfo(path).canonicalFilePath() ==
+                QFileInfo(referencePath(name)).canonicalFilePath())
+                continue;
         }
+        qWarning().noquote() << "changed:" << name << "-" << why;
+        changed += name;
     }
+    if (!record.isEmpty())
+        qInfo().noquote() << recorded.size() << "of" << Artwork::names().size()
+                          << "pictures recorded into" << record;
     QVERIFY2(changed.isEmpty(),
              qPrintable(QStringLiteral("%1 of %2 pictures changed, listed above; "
                                        "TARVELLO_ARTWORK_RECORD=<folder> writes them out")

@@ -8,7 +8,8 @@ class QWidget;
 namespace Startup {
 
 // Italian everywhere: the default locale, Qt's own Italian texts for its buttons and print
-// dialogs, and stand-ins for the Windows fonts that the windows ask for.
+// dialogs, and stand-ins for the families the windows ask for (Arial, Verdana, Tahoma,
+// Courier New) where the system lacks them.
 void prepareApplication(QApplication &app);
 
 // Creates the program's windows once, in their fixed order; the first is the main window.

@@ -8,8 +8,8 @@
 
 namespace ArtworkKit {
 
-// The Windows families are asked for by name; the style hint lets the Liberation and
-// DejaVu families stand in where they are missing.
+// The families are asked for by name (Arial, Tahoma, Verdana); the style hint lets the
+// Liberation and DejaVu families stand in where they are missing.
 QFont makeFont(const QString &family, int pixelSize, bool bold) {
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);

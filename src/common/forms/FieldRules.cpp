@@ -128,9 +128,9 @@ void filterKeys(QLineEdit *edit, const QString &allowed, int maxLength) {
 }
 
 // The keypad's decimal key sends "." on Linux under the Italian layout too (some layouts
-// send ","); treasurers type amounts on the keypad, so there it types the decimal comma, as
-// the key does where the program comes from. Installed after the key filter, this hook sees
-// the key first and hands the edit a comma key in its place.
+// send ","); treasurers type amounts on the keypad, and an amount's decimals follow a comma,
+// so there the key types the comma. Installed after the key filter, this hook sees the key
+// first and hands the edit a comma key in its place.
 void keypadDecimalTypesComma(QLineEdit *edit) {
     EventHook::install(edit, [edit](QEvent *event) {
         if (event->type() != QEvent::KeyPress)

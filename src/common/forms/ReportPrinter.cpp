@@ -50,7 +50,7 @@ QPageLayout layoutOf(const ReportPage &page) {
 
 QFont fontOf(const ReportFont &wanted) {
     QFont font(wanted.family);
-    // Windows families are missing on Linux: the hint picks a stand-in of the same kind.
+    // Arial and Courier New are often missing: the hint picks a stand-in of the same kind.
     font.setStyleHint(wanted.fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
     font.setFixedPitch(wanted.fixedPitch);
     font.setPointSizeF(wanted.pointSize);
