@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <array>
@@ -42,6 +43,8 @@ private slots:
     void neverOutsideItsRange_data();
     void neverOutsideItsRange();
     void windowShape();
+    void daysOutsideTheRangeDrawnAsEmptyCells_data();
+    void daysOutsideTheRangeDrawnAsEmptyCells();
 
 private:
     // Stands in for the record windows: one read-only date edit per caller tag.
@@ -293,6 +296,51 @@ void TestCalendar::windowShape() {
     QVERIFY(dialog.isVisible());
     QCOMPARE(fieldTexts(), QStringList({"", "", ""}));
     owner.hide();
+}
+
+void TestCalendar::daysOutsideTheRangeDrawnAsEmptyCells_data() {
+    QTest::addColumn<QDate>("shown");
+    QTest::newRow("December 9999, days of January 10000") << QDate(9999, 12, 31);
+    QTest::newRow("January 0001, days of the year before") << QDate(1, 1, 1);
+}
+
+// The days that no date field takes are drawn as light as a day of the month: greyed, never
+// as dark blocks. Mean brightness per cell, so that fonts and anti-aliasing do not matter.
+void TestCalendar::daysOutsideTheRangeDrawnAsEmptyCells() {
+    QFETCH(QDate, shown);
+    TfrmCalendario dialog(&owner);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *calendar = child<QCalendarWidget>(&dialog, "calAppuntamenti");
+    calendar->setSelectedDate(shown);
+    auto *view = calendar->findChild<QTableView *>();
+    QVERIFY(view);
+    const QImage cells = view->viewport()->grab().toImage();
+    const auto brightness = [&](const QModelIndex &index) {
+        const QRect rect = view->visualRect(index).intersected(cells.rect());
+        double sum = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                sum += qGray(cells.pixel(x, y));
+        return sum / (rect.width() * rect.height());
+    };
+
+    // The 15th of the shown month, neither selected nor outside the range, is the measure.
+    const QAbstractItemModel *model = view->model();
+    double day = -1;
+    QList<double> outside;
+    for (int row = 1; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (!(index.flags() & Qt::ItemIsEnabled))
+                outside << brightness(index);
+            else if (index.data().toString() == QLatin1String("15"))
+                day = brightness(index);
+        }
+    QVERIFY(day > 128);
+    QVERIFY(outside.size() >= 7);
+    for (double cell : outside)
+        QVERIFY2(cell > day * 0.8, qPrintable(QStringLiteral("%1 against %2").arg(cell).arg(day)));
 }
 
 QTEST_MAIN(TestCalendar)
