@@ -60,6 +60,8 @@ private slots:
     void longPasteIsCutToTheRoom();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
+    void dateFieldKeys_data();
+    void dateFieldKeys();
     void focusSelectsWholeText_data();
     void focusSelectsWholeText();
     void statusHints();
@@ -280,6 +282,66 @@ void TestFormRules::trimAndUpperOnKeyRelease() {
     f.b->setFocus();
     typeText(f.b, QStringLiteral(" Mario@Example.it "));
     QCOMPARE(f.b->text(), QStringLiteral("Mario@Example.it"));
+}
+
+void TestFormRules::dateFieldKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed"); // the key's text
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("text"); // what the field holds afterwards
+    const QString date = QStringLiteral("01/01/2027");
+    // A key that types nothing and is pressed alone, to change what other keys do, opens
+    // nothing.
+    const std::pair<const char *, Qt::Key> alone[] = {{"Shift", Qt::Key_Shift},
+                                                      {"Control", Qt::Key_Control},
+                                                      {"Alt", Qt::Key_Alt},
+                                                      {"AltGr", Qt::Key_AltGr},
+                                                      {"Meta", Qt::Key_Meta},
+                                                      {"Super left", Qt::Key_Super_L},
+                                                      {"Super right", Qt::Key_Super_R},
+                                                      {"Hyper left", Qt::Key_Hyper_L},
+                                                      {"Hyper right", Qt::Key_Hyper_R},
+                                                      {"Caps Lock", Qt::Key_CapsLock},
+                                                      {"Num Lock", Qt::Key_NumLock},
+                                                      {"Scroll Lock", Qt::Key_ScrollLock},
+                                                      {"Mode switch", Qt::Key_Mode_switch}};
+    for (const auto &[name, key] : alone)
+        QTest::newRow(name) << int(key) << "" << 0 << false << date;
+    // Tab moves on; Backspace and Delete empty the field.
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << 0 << false << date;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << 0 << false << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "" << 0 << false << "";
+    // Any other key opens the calendar, and types nothing.
+    QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << 0 << true << date;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << true
+                                  << date;
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << "5" << int(Qt::KeypadModifier) << true
+                                  << date;
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << 0 << true << date;
+    QTest::newRow("Shift and letter")
+        << int(Qt::Key_A) << "A" << int(Qt::ShiftModifier) << true << date;
+    QTest::newRow("Space") << int(Qt::Key_Space) << " " << 0 << true << date;
+    QTest::newRow("arrow") << int(Qt::Key_Down) << "" << 0 << true << date;
+    QTest::newRow("F2") << int(Qt::Key_F2) << "" << 0 << true << date;
+}
+
+void TestFormRules::dateFieldKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QFETCH(QString, text);
+    Fields f;
+    int calendars = 0;
+    FieldRules::calendarField(f.a, [&] { ++calendars; });
+    f.show();
+    f.a->setText(QStringLiteral("01/01/2027"));
+    f.a->setFocus();
+    // A modifier comes with its own press and release first, as from the keyboard.
+    QTest::sendKeyEvent(QTest::Click, f.a, Qt::Key(key), typed, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(calendars, opens ? 1 : 0);
+    QCOMPARE(f.a->text(), text);
 }
 
 void TestFormRules::focusSelectsWholeText_data() {
