@@ -35,6 +35,8 @@ private slots:
     void importWithoutTouchingWritesToday();
     void pickedDateReplacesField_data();
     void pickedDateReplacesField();
+    void buttonsFromTheKeyboard_data();
+    void buttonsFromTheKeyboard();
     void annullaLeavesField_data();
     void annullaLeavesField();
     void unknownTagWritesNothing_data();
@@ -153,6 +155,43 @@ void TestCalendar::pickedDateReplacesField() {
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fieldTexts(), QStringList({"01/01/2000", "01/01/2000", written}));
+}
+
+void TestCalendar::buttonsFromTheKeyboard_data() {
+    QTest::addColumn<int>("tabs"); // from the calendar: 1 to "Importa", 2 to "Annulla"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Importa, Return") << 1 << int(Qt::Key_Return) << 0 << "12/03/2024";
+    QTest::newRow("Importa, keypad Enter")
+        << 1 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "12/03/2024";
+    QTest::newRow("Annulla, Return") << 2 << int(Qt::Key_Return) << 0 << "01/01/2000";
+}
+
+// A day picked with the arrows, Tab to a button, Return on it.
+void TestCalendar::buttonsFromTheKeyboard() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, written);
+    setFieldTexts(QStringLiteral("01/01/2000"));
+    bool closed = false;
+    DialogSpy spy([&](QDialog *dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget(),
+                 child<QPushButton>(dialog, tabs == 1 ? "btnImportaData" : "btnAnnulla"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        closed = !dialog->isVisible();
+    });
+    DialogRunner::run<TfrmCalendario>(
+        &owner, [&](TfrmCalendario &dialog) { DialogTargets::setCallerTag(&dialog, tags[0]); });
+    QVERIFY(closed);
+    QCOMPARE(fieldTexts(), QStringList({written, "01/01/2000", "01/01/2000"}));
 }
 
 void TestCalendar::annullaLeavesField_data() {
