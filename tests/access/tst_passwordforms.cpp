@@ -58,6 +58,7 @@ private slots:
     void failedWriteKeepsOldPassword();
     void changeWithDamagedOrMissingStore();
     void returnMovesInARingAndCloseReturns();
+    void buttonsFromTheKeyboard();
 
 private:
     QLineEdit *edit(QWidget *form, const char *name) {
@@ -394,6 +395,44 @@ void TestPasswordForms::returnMovesInARingAndCloseReturns() {
     QCOMPARE(oldEdit->text(), QString());
     QCOMPARE(confEdit->text(), QString());
     QCOMPARE(terminate->count, 0);
+}
+
+// The whole way from the keyboard: Tab to a button and Return on it, through "Cambia
+// Password", the change's "OK" and the access's "OK".
+void TestPasswordForms::buttonsFromTheKeyboard() {
+    QLineEdit *password = edit(frmPassword, "txtPassword");
+    QTest::keyClick(password, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(),
+             child<QPushButton>(frmPassword, QStringLiteral("btnCambiaPassword")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QApplication::setActiveWindow(frmCambiaPassword);
+    QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
+    QTRY_COMPARE(QApplication::focusWidget(), edit(frmCambiaPassword, "txtPasswordOld"));
+
+    for (const QString &typed :
+         {QStringLiteral("benvenutoadmin"), QStringLiteral("chiave"), QStringLiteral("chiave")}) {
+        typeText(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(),
+             child<QPushButton>(frmCambiaPassword, QStringLiteral("cmdOK")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].text, changed);
+    QCOMPARE(fileBytes(folder->file(QStringLiteral("unins000.dll"))),
+             storeOf(QStringLiteral("CHIAVE")));
+    QVERIFY(!frmCambiaPassword->isVisible());
+
+    showPasswordForm();
+    typeText(password, QStringLiteral("chiave"));
+    QTest::keyClick(password, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(frmPassword, QStringLiteral("cmdOK")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+    QCOMPARE(messages->shown.size(), 1);
 }
 
 QTEST_MAIN(TestPasswordForms)

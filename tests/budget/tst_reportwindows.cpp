@@ -77,6 +77,7 @@ private slots:
     void refusals_data();
     void refusals();
     void acceptedPeriodOpensTheReport();
+    void viewFromTheKeyboard();
     void yearWithoutArchive();
 
     void reportListAndTotals();
@@ -408,6 +409,27 @@ void TestReportWindows::acceptedPeriodOpensTheReport() {
     QVERIFY(messages->shown.isEmpty());
     QCOMPARE(c<QLabel>("lblFile")->text(), folder->file(QStringLiteral("2024.eur")));
     QVERIFY(frmMenuZiziduze->isVisible());
+}
+
+// The last list's Return moves to "Visualizza riepilogo", and Return there opens the
+// report, without the wait notice that only the mouse shows.
+void TestReportWindows::viewFromTheKeyboard() {
+    setPeriod("01", "Marzo", "31", "Marzo");
+    list("txtMeseFine")->setFocus();
+    QTest::keyClick(list("txtMeseFine"), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), c("btnVisualizza"));
+    QStringList opened;
+    bool waitShown = true;
+    DialogSpy spy([&](QDialog *dialog) {
+        opened << frmMenuZiziduze->reportParameters().start;
+        waitShown = c("lblAttendere")->isVisible();
+        dialog->close();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(spy.classes, QStringList({QStringLiteral("TfrmZiziduze")}));
+    QCOMPARE(opened, QStringList({QStringLiteral("01/03/2024")}));
+    QVERIFY(!waitShown);
+    QVERIFY(messages->shown.isEmpty());
 }
 
 void TestReportWindows::yearWithoutArchive() {

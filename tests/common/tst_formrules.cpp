@@ -8,10 +8,12 @@
 #include "common/forms/StatusHints.h"
 #include "common/forms/TargetTable.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -60,11 +62,16 @@ private slots:
     void longPasteIsCutToTheRoom();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
+    void dateFieldKeys_data();
+    void dateFieldKeys();
     void focusSelectsWholeText_data();
     void focusSelectsWholeText();
     void statusHints();
     void messageKindsAndAnswers();
     void dialogHasNoDefaultButtonAndKeepsEsc();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void returnPressesOnlyTheButtonItReached();
     void showHandlersRunOnRealShowsOnly();
     void targetRegistrationLastsAsLongAsItsHandle();
     void clickablePictureTakesNoFocus();
@@ -282,6 +289,66 @@ void TestFormRules::trimAndUpperOnKeyRelease() {
     QCOMPARE(f.b->text(), QStringLiteral("Mario@Example.it"));
 }
 
+void TestFormRules::dateFieldKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed"); // the key's text
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("text"); // what the field holds afterwards
+    const QString date = QStringLiteral("01/01/2027");
+    // A key that types nothing and is pressed alone, to change what other keys do, opens
+    // nothing.
+    const std::pair<const char *, Qt::Key> alone[] = {{"Shift", Qt::Key_Shift},
+                                                      {"Control", Qt::Key_Control},
+                                                      {"Alt", Qt::Key_Alt},
+                                                      {"AltGr", Qt::Key_AltGr},
+                                                      {"Meta", Qt::Key_Meta},
+                                                      {"Super left", Qt::Key_Super_L},
+                                                      {"Super right", Qt::Key_Super_R},
+                                                      {"Hyper left", Qt::Key_Hyper_L},
+                                                      {"Hyper right", Qt::Key_Hyper_R},
+                                                      {"Caps Lock", Qt::Key_CapsLock},
+                                                      {"Num Lock", Qt::Key_NumLock},
+                                                      {"Scroll Lock", Qt::Key_ScrollLock},
+                                                      {"Mode switch", Qt::Key_Mode_switch}};
+    for (const auto &[name, key] : alone)
+        QTest::newRow(name) << int(key) << "" << 0 << false << date;
+    // Tab moves on; Backspace and Delete empty the field.
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << "\t" << 0 << false << date;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << 0 << false << "";
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << "" << 0 << false << "";
+    // Any other key opens the calendar, and types nothing.
+    QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << 0 << true << date;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << int(Qt::KeypadModifier) << true
+                                  << date;
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << "5" << int(Qt::KeypadModifier) << true
+                                  << date;
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << 0 << true << date;
+    QTest::newRow("Shift and letter")
+        << int(Qt::Key_A) << "A" << int(Qt::ShiftModifier) << true << date;
+    QTest::newRow("Space") << int(Qt::Key_Space) << " " << 0 << true << date;
+    QTest::newRow("arrow") << int(Qt::Key_Down) << "" << 0 << true << date;
+    QTest::newRow("F2") << int(Qt::Key_F2) << "" << 0 << true << date;
+}
+
+void TestFormRules::dateFieldKeys() {
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QFETCH(QString, text);
+    Fields f;
+    int calendars = 0;
+    FieldRules::calendarField(f.a, [&] { ++calendars; });
+    f.show();
+    f.a->setText(QStringLiteral("01/01/2027"));
+    f.a->setFocus();
+    // A modifier comes with its own press and release first, as from the keyboard.
+    QTest::sendKeyEvent(QTest::Click, f.a, Qt::Key(key), typed, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(calendars, opens ? 1 : 0);
+    QCOMPARE(f.a->text(), text);
+}
+
 void TestFormRules::focusSelectsWholeText_data() {
     QTest::addColumn<int>("reason");
     QTest::addColumn<bool>("selected");
@@ -359,6 +426,119 @@ void TestFormRules::dialogHasNoDefaultButtonAndKeepsEsc() {
     QTest::keyClick(edit, Qt::Key_Escape);
     QCOMPARE(clicks, 0);
     QVERIFY(dialog.isVisible());
+}
+
+namespace {
+void activate(QWidget *window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// One key as the keyboard sends it, held keys included.
+void sendKey(QWidget *to, QEvent::Type type, Qt::Key key, bool autoRepeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : "\r",
+                    autoRepeat);
+    QCoreApplication::sendEvent(to, &event);
+}
+} // namespace
+
+void TestFormRules::returnPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // In a message box the other button is the default one: the focused button is pressed.
+    for (const char *window : {"window", "dialog", "message box"}) {
+        QTest::addRow("%s, Return", window) << window << int(Qt::Key_Return) << 0;
+        QTest::addRow("%s, keypad Enter", window)
+            << window << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("%s, Space", window) << window << int(Qt::Key_Space) << 0;
+    }
+}
+
+// In every window of the program, Return presses the focused button as Space does.
+void TestFormRules::returnPressesTheFocusedButton() {
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    SingleForm owner;
+    std::unique_ptr<QWidget> shown;
+    QPushButton *other = nullptr;
+    QPushButton *focused = nullptr;
+    if (window == QLatin1String("message box")) {
+        auto *box = new QMessageBox(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("?"),
+                                    QMessageBox::Yes | QMessageBox::No, &owner);
+        box->setDefaultButton(QMessageBox::Yes);
+        other = qobject_cast<QPushButton *>(box->button(QMessageBox::Yes));
+        focused = qobject_cast<QPushButton *>(box->button(QMessageBox::No));
+        shown.reset(box);
+    } else {
+        if (window == QLatin1String("window"))
+            shown = std::make_unique<SingleForm>();
+        else
+            shown = std::make_unique<TarvelloDialog>(&owner);
+        other = new QPushButton(QStringLiteral("A"), shown.get());
+        focused = new QPushButton(QStringLiteral("B"), shown.get());
+        focused->move(0, 40);
+        new QLineEdit(shown.get());
+    }
+    int otherClicks = 0;
+    int focusedClicks = 0;
+    connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+    connect(focused, &QPushButton::clicked, [&] { ++focusedClicks; });
+    activate(shown.get());
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(focusedClicks, 1);
+    QCOMPARE(otherClicks, 0);
+}
+
+// A button is pressed once however long Return is held, and only by a Return that it
+// received: Return in an edit that moves the focus to the button leaves it unpressed, also
+// held until the button has the focus. Check boxes keep their own keys.
+void TestFormRules::returnPressesOnlyTheButtonItReached() {
+    SingleForm window;
+    auto *edit = new QLineEdit(&window);
+    auto *button = new QPushButton(QStringLiteral("OK"), &window);
+    auto *box = new QCheckBox(QStringLiteral("sì"), &window);
+    button->move(0, 40);
+    box->move(0, 80);
+    FieldRules::returnMovesTo(edit, button);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    activate(&window);
+
+    button->setFocus();
+    sendKey(button, QEvent::KeyPress, Qt::Key_Return);
+    QVERIFY(button->isDown()); // shown pressed while held, as with Space
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        sendKey(button, QEvent::KeyRelease, Qt::Key_Return, true);
+        sendKey(button, QEvent::KeyPress, Qt::Key_Return, true);
+    }
+    QCOMPARE(clicks, 0);
+    sendKey(button, QEvent::KeyRelease, Qt::Key_Return);
+    QCOMPARE(clicks, 1);
+    QVERIFY(!button->isDown());
+
+    edit->setFocus();
+    sendKey(edit, QEvent::KeyPress, Qt::Key_Return);
+    QTRY_VERIFY(button->hasFocus());
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        sendKey(button, QEvent::KeyRelease, Qt::Key_Return, true);
+        sendKey(button, QEvent::KeyPress, Qt::Key_Return, true);
+    }
+    sendKey(button, QEvent::KeyRelease, Qt::Key_Return);
+    QCOMPARE(clicks, 1);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!box->isChecked());
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!box->isChecked());
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
 }
 
 namespace {

@@ -201,6 +201,8 @@ private slots:
     void listWithUnreadableArchive();
     void findNext_data();
     void findNext();
+    void findFromTheKeyboard_data();
+    void findFromTheKeyboard();
     void printHandsTheRowsInListOrder_data();
     void printHandsTheRowsInListOrder();
     void doubleClickWithoutSelectionOnlyCloses_data();
@@ -502,6 +504,38 @@ void TestListWindows::findNext() {
     }
     QCOMPARE(selected, QList<int>({1, 3, 1}));
     QCOMPARE(FindKeys::last(kind.kind), key.toLower());
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void TestListWindows::findFromTheKeyboard_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("key");
+    for (const ListWindowCase &window : Windows)
+        QTest::newRow(window.name) << window.name << (window.journal ? "quota" : "rossi");
+}
+
+// The key typed where the window puts the focus, Return to "Trova", then Return on "Trova"
+// finds each match in turn.
+void TestListWindows::findFromTheKeyboard() {
+    QFETCH(QString, window);
+    QFETCH(QString, key);
+    writeFixture(archiveOf(windowNamed(QStringLiteral("TfrmSospesiMov"))));
+    MessageSpy messages;
+    const auto made = openList(windowNamed(window));
+    const ListLinesView *list = child<ListLinesView>(made.get(), QStringLiteral("lstRecords"));
+    auto *edit = child<QLineEdit>(made.get(), QStringLiteral("txtTrova"));
+    QCOMPARE(made->focusWidget(), edit);
+    typeText(edit, key);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(made->focusWidget(), child<QPushButton>(made.get(), QStringLiteral("btnTrova")));
+    QCOMPARE(list->selectedRow(), -1);
+    QList<int> selected;
+    for (Qt::Key press : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return}) {
+        QTest::keyClick(made->focusWidget(), press,
+                        press == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        selected << list->selectedRecord();
+    }
+    QCOMPARE(selected, QList<int>({1, 3, 1}));
     QVERIFY(messages.shown.isEmpty());
 }
 

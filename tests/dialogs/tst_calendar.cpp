@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <array>
@@ -34,6 +35,8 @@ private slots:
     void importWithoutTouchingWritesToday();
     void pickedDateReplacesField_data();
     void pickedDateReplacesField();
+    void buttonsFromTheKeyboard_data();
+    void buttonsFromTheKeyboard();
     void annullaLeavesField_data();
     void annullaLeavesField();
     void unknownTagWritesNothing_data();
@@ -42,6 +45,8 @@ private slots:
     void neverOutsideItsRange_data();
     void neverOutsideItsRange();
     void windowShape();
+    void daysOutsideTheRangeDrawnAsEmptyCells_data();
+    void daysOutsideTheRangeDrawnAsEmptyCells();
 
 private:
     // Stands in for the record windows: one read-only date edit per caller tag.
@@ -150,6 +155,43 @@ void TestCalendar::pickedDateReplacesField() {
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fieldTexts(), QStringList({"01/01/2000", "01/01/2000", written}));
+}
+
+void TestCalendar::buttonsFromTheKeyboard_data() {
+    QTest::addColumn<int>("tabs"); // from the calendar: 1 to "Importa", 2 to "Annulla"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Importa, Return") << 1 << int(Qt::Key_Return) << 0 << "12/03/2024";
+    QTest::newRow("Importa, keypad Enter")
+        << 1 << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "12/03/2024";
+    QTest::newRow("Annulla, Return") << 2 << int(Qt::Key_Return) << 0 << "01/01/2000";
+}
+
+// A day picked with the arrows, Tab to a button, Return on it.
+void TestCalendar::buttonsFromTheKeyboard() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, written);
+    setFieldTexts(QStringLiteral("01/01/2000"));
+    bool closed = false;
+    DialogSpy spy([&](QDialog *dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog->focusWidget(),
+                 child<QPushButton>(dialog, tabs == 1 ? "btnImportaData" : "btnAnnulla"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        closed = !dialog->isVisible();
+    });
+    DialogRunner::run<TfrmCalendario>(
+        &owner, [&](TfrmCalendario &dialog) { DialogTargets::setCallerTag(&dialog, tags[0]); });
+    QVERIFY(closed);
+    QCOMPARE(fieldTexts(), QStringList({written, "01/01/2000", "01/01/2000"}));
 }
 
 void TestCalendar::annullaLeavesField_data() {
@@ -293,6 +335,51 @@ void TestCalendar::windowShape() {
     QVERIFY(dialog.isVisible());
     QCOMPARE(fieldTexts(), QStringList({"", "", ""}));
     owner.hide();
+}
+
+void TestCalendar::daysOutsideTheRangeDrawnAsEmptyCells_data() {
+    QTest::addColumn<QDate>("shown");
+    QTest::newRow("December 9999, days of January 10000") << QDate(9999, 12, 31);
+    QTest::newRow("January 0001, days of the year before") << QDate(1, 1, 1);
+}
+
+// The days that no date field takes are drawn as light as a day of the month: greyed, never
+// as dark blocks. Mean brightness per cell, so that fonts and anti-aliasing do not matter.
+void TestCalendar::daysOutsideTheRangeDrawnAsEmptyCells() {
+    QFETCH(QDate, shown);
+    TfrmCalendario dialog(&owner);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *calendar = child<QCalendarWidget>(&dialog, "calAppuntamenti");
+    calendar->setSelectedDate(shown);
+    auto *view = calendar->findChild<QTableView *>();
+    QVERIFY(view);
+    const QImage cells = view->viewport()->grab().toImage();
+    const auto brightness = [&](const QModelIndex &index) {
+        const QRect rect = view->visualRect(index).intersected(cells.rect());
+        double sum = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                sum += qGray(cells.pixel(x, y));
+        return sum / (rect.width() * rect.height());
+    };
+
+    // The 15th of the shown month, neither selected nor outside the range, is the measure.
+    const QAbstractItemModel *model = view->model();
+    double day = -1;
+    QList<double> outside;
+    for (int row = 1; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (!(index.flags() & Qt::ItemIsEnabled))
+                outside << brightness(index);
+            else if (index.data().toString() == QLatin1String("15"))
+                day = brightness(index);
+        }
+    QVERIFY(day > 128);
+    QVERIFY(outside.size() >= 7);
+    for (double cell : outside)
+        QVERIFY2(cell > day * 0.8, qPrintable(QStringLiteral("%1 against %2").arg(cell).arg(day)));
 }
 
 QTEST_MAIN(TestCalendar)

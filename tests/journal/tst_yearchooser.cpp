@@ -29,6 +29,8 @@ private slots:
     void yearOfOtherLengthIsRefused_data();
     void yearOfOtherLengthIsRefused();
     void keysOfTheYear();
+    void yearAndApriFromTheKeyboard_data();
+    void yearAndApriFromTheKeyboard();
     void anyFourDigitsNameAnArchive();
     void anotherYearAfterClosingTheJournal();
     void exitAndCloseButtonReturnToStartMenu();
@@ -155,6 +157,30 @@ void TestYearChooser::keysOfTheYear() {
     QTRY_COMPARE(QApplication::focusWidget(), c("btnApriPreventivi"));
     QVERIFY(frmMenuMovimenti->isVisible());
     QVERIFY(!frmMovimenti->isVisible());
+    QVERIFY(messages->shown.isEmpty());
+}
+
+void TestYearChooser::yearAndApriFromTheKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// The year typed, Return to "Apri", Return again: the journal of that year opens.
+void TestYearChooser::yearAndApriFromTheKeyboard() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QLineEdit *edit = year();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    typeText(edit, QStringLiteral("2031"));
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(QApplication::focusWidget(), c("btnApriPreventivi"));
+    QVERIFY(!frmMovimenti->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(frmMovimenti->isVisible());
+    QVERIFY(!frmMenuMovimenti->isVisible());
+    QCOMPARE(frmMovimenti->archivePath(), folder->file(QStringLiteral("2031.eur")));
     QVERIFY(messages->shown.isEmpty());
 }
 

@@ -87,20 +87,40 @@ TypingValidator *validatorOf(QLineEdit *edit) {
     return validator;
 }
 
+// Keys that type nothing and are pressed alone to change what other keys do: the
+// modifiers and the locks.
+bool isModifierAlone(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Keys that still work in a filtered field: moving between fields, and shortcuts such as
 // paste, whose text then goes through the validator.
 bool passesFilter(const QKeyEvent *key) {
+    if (isModifierAlone(key->key()))
+        return true;
     switch (key->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
     case Qt::Key_Left:
@@ -272,17 +292,13 @@ void calendarField(QLineEdit *edit, std::function<void()> openCalendar) {
     EventHook::install(edit, [edit, openCalendar](QEvent *event) {
         if (event->type() != QEvent::KeyPress)
             return false;
-        switch (static_cast<QKeyEvent *>(event)->key()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (isModifierAlone(key))
+            return true;
+        switch (key) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             return false;
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-        case Qt::Key_AltGr:
-        case Qt::Key_CapsLock:
-            return true;
         case Qt::Key_Backspace:
         case Qt::Key_Delete:
             edit->clear();

@@ -42,8 +42,9 @@ void digitsOnly(QLineEdit *edit, int maxLength = -1);
 void amountOnly(QLineEdit *edit, int maxLength = -1);
 
 // A read-only date field filled from the calendar: Backspace and Delete empty it, Tab and
-// Shift+Tab still move on, a modifier pressed alone does nothing, and any other key
-// (Return included) runs openCalendar.
+// Shift+Tab still move on, a modifier or lock key pressed alone (Shift, Ctrl, Alt, Super,
+// Caps, Num or Scroll Lock) does nothing, and any other key (Return included) runs
+// openCalendar.
 void calendarField(QLineEdit *edit, std::function<void()> openCalendar);
 
 // After every key release the text is trimmed and its letters a-z upper-cased.

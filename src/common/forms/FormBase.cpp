@@ -1,13 +1,23 @@
 #include "common/forms/FormBase.h"
 
+#include "common/forms/ButtonKeys.h"
 #include "common/forms/FieldRules.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 
-SingleForm::SingleForm(QWidget *parent) : QWidget(parent) {
+namespace {
+// The keyboard rules of every window, installed for the whole application by the first
+// window made, so that the program and its tests get them the same way.
+void installWindowRules() {
     FieldRules::selectWholeTextOnFocus();
+    ButtonKeys::returnPressesFocusedButton();
+}
+} // namespace
+
+SingleForm::SingleForm(QWidget *parent) : QWidget(parent) {
+    installWindowRules();
 }
 
 void SingleForm::showEvent(QShowEvent *event) {
@@ -30,7 +40,7 @@ void SingleForm::passOn(QWidget *next) {
 }
 
 TarvelloDialog::TarvelloDialog(QWidget *owner) : QDialog(owner) {
-    FieldRules::selectWholeTextOnFocus();
+    installWindowRules();
 }
 
 void TarvelloDialog::showEvent(QShowEvent *event) {

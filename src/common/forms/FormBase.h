@@ -29,8 +29,9 @@ private:
     bool passedOn = false;
 };
 
-// A dialog created for one use. It has no default button, so Return never presses a
-// button by itself, and Esc does not close it. As for a SingleForm, FormShow runs each time
+// A dialog created for one use. It has no default button, so Return in an edit presses no
+// button (Return on a focused button presses that one, as in every window), and Esc does
+// not close it. As for a SingleForm, FormShow runs each time
 // it is really shown, and FormClose when it is closed.
 class TarvelloDialog : public QDialog {
     Q_OBJECT

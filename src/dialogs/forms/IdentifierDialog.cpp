@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -27,16 +26,6 @@ void dress(QDialog *dialog, QWidget *panel, QLineEdit *edit) {
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     edit->setFont(font);
-}
-
-// Return (or Enter) presses the button while it has the focus, as Space does; the dialogs
-// have no default button, so nothing else would.
-void pressOnReturn(QPushButton *button) {
-    QPointer<QPushButton> guard(button);
-    FieldRules::onReturn(button, [guard] {
-        if (guard && guard->isEnabled())
-            guard->click();
-    });
 }
 
 } // namespace
@@ -57,8 +46,6 @@ void IdentifierDialog::build() {
     FieldRules::returnMovesTo(edit, controlla);
     if (!description.digitsOnly)
         FieldRules::trimUpperOnKeyRelease(edit);
-    pressOnReturn(controlla);
-    pressOnReturn(chiudi);
     connect(controlla, &QPushButton::clicked, this, &IdentifierDialog::btnControllaClick);
     connect(chiudi, &QPushButton::clicked, this, &IdentifierDialog::btnChiudiClick);
 

@@ -6,9 +6,11 @@
 #include "common/forms/WindowStyle.h"
 #include "dialogs/forms/DialogTargets.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 
 TfrmCalendario::TfrmCalendario(QWidget *owner)
     : TarvelloDialog(owner), ui(std::make_unique<Ui::TfrmCalendario>()) {
@@ -22,6 +24,13 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     // The dates a date field takes, with a four-digit year: the widget's own range reaches
     // back to 4714 BC.
     ui->calAppuntamenti->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    // The calendar paints the days outside that range with the colour of its window brush,
+    // which it would take from the dialog's gradient: a gradient has no colour, so they came
+    // out black. A plain window colour greys them, as the calendar does in any window.
+    QPalette plain = ui->calAppuntamenti->palette();
+    plain.setColor(QPalette::Window,
+                   QApplication::palette(ui->calAppuntamenti).color(QPalette::Window));
+    ui->calAppuntamenti->setPalette(plain);
 
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
