@@ -11,9 +11,11 @@ namespace PhotoFile {
 
 namespace {
 
-// Qt's own limit (128 MB) refuses any photo above 33 million pixels as if it were none. The
-// decoded picture may take 4 bytes a pixel, or 8 for 16 bits a channel.
-constexpr int DecodedLimitMiB = int(MaxPixels * 4 / (1024 * 1024));
+// Qt's reader refuses a picture that would take more than its limit read, counting at least
+// 4 bytes a pixel; its own 128 MB refuse any photo above 33 million pixels as if it were
+// none. 1 GiB admits 268 million: the 200-megapixel photos of today's phones (16320 x 12240,
+// 800 MB) with room to spare, while a file that claims more is still refused.
+constexpr int DecodedLimitMiB = 1024;
 
 // QImageReader's limit holds for the whole program: raised for one read, then put back.
 class RaisedAllocationLimit {
@@ -53,9 +55,6 @@ void layOnWhite(QImage &picture) {
 QImage read(const QString &path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
-        return {};
     QImage picture;
     {
         const RaisedAllocationLimit limit;

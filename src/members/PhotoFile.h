@@ -7,13 +7,10 @@
 // the user picks anywhere on disk.
 namespace PhotoFile {
 
-// The most pixels a photo may have: held at 32 bits a pixel it takes at most 1 GiB, and it
-// covers the 200-megapixel photos of today's phones (16320 x 12240) with room to spare.
-inline constexpr qint64 MaxPixels = qint64(256) * 1024 * 1024;
-
 // The picture in the file, turned upright by its EXIF orientation; a null image when the
-// file is missing, holds no picture that can be read, or a picture of more than MaxPixels.
-// A picture with transparency comes laid on white, as every photo is saved.
+// file is missing, holds no picture that can be read, or one that would take more than
+// 1 GiB read (over 268 million pixels; half that at 16 bits a channel). A picture with
+// transparency comes laid on white, as every photo is saved.
 QImage read(const QString &path);
 
 // Writes the picture in the format that the file's extension names (JPEG for ".jpg", at
