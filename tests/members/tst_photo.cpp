@@ -485,7 +485,9 @@ void TestPhoto::largePhotoLoadsAndIsSaved() {
     click("btnZoomFoto");
     click("btnAnteprima");
     QCOMPARE(handedOver, QList<QSize>({size, size}));
-    QVERIFY(messages->shown.size() == 1);
+    // Only the save's own message.
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
 }
 
 // JPEG has no transparency: a picture with some is shown and saved laid on white.
