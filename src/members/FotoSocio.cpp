@@ -1,13 +1,9 @@
 #include "members/FotoSocio.h"
 
 #include "common/ProgramFolder.h"
-#include "common/SafeWrite.h"
+#include "members/PhotoFile.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
 
 namespace FotoSocio {
 
@@ -16,9 +12,7 @@ QString path(const QString &recordNumber) {
 }
 
 QImage load(const QString &recordNumber) {
-    QImageReader reader(path(recordNumber));
-    reader.setAutoTransform(true);
-    return reader.read();
+    return PhotoFile::read(path(recordNumber));
 }
 
 bool exists(const QString &recordNumber) {
@@ -26,22 +20,8 @@ bool exists(const QString &recordNumber) {
 }
 
 bool save(const QString &recordNumber, const QImage &picture) {
-    if (picture.isNull())
-        return false;
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    // JPEG has no transparency: lay the picture on white first.
-    QImage opaque(picture.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    {
-        QPainter painter(&opaque);
-        painter.drawImage(0, 0, picture);
-    }
-    QImageWriter writer(&buffer, "jpg");
-    if (!writer.write(opaque))
-        return false;
-    return SafeWrite::writeFile(path(recordNumber), jpeg);
+    // The ".jpg" of the path makes it a JPEG.
+    return PhotoFile::write(path(recordNumber), picture);
 }
 
 } // namespace FotoSocio

@@ -9,14 +9,14 @@ namespace FotoSocio {
 // The photo file of a record: program folder + number + ".jpg".
 QString path(const QString &recordNumber);
 
-// The picture in the record's photo file; a null image when there is none or it cannot be
-// read as a picture. EXIF orientation is applied.
+// The picture in the record's photo file, read as PhotoFile::read reads any photo; a null
+// image when there is none or it cannot be read as a picture.
 QImage load(const QString &recordNumber);
 
 // Whether the record's photo file is there, readable or not.
 bool exists(const QString &recordNumber);
 
-// Writes the picture as the record's photo file, replacing it whole or not at all.
+// Writes the picture as the record's photo file, a JPEG, replacing it whole or not at all.
 bool save(const QString &recordNumber, const QImage &picture);
 
 } // namespace FotoSocio

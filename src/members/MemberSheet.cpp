@@ -28,6 +28,16 @@ CaptionValueGrid gridFor(MemberSheet::Design design) {
     return grid;
 }
 
+// The photo at no more than 600 dots an inch of its box on the paper: a phone's photo of a
+// hundred million pixels would otherwise make a sheet of some 60 MB for the printer.
+QImage forPrinting(const QImage &photo, const QRectF &box) {
+    const QSize most = (box.size() * 600 / 25.4).toSize();
+    const QSize fitted = photo.size().scaled(most, Qt::KeepAspectRatio);
+    if (fitted.width() >= photo.width())
+        return photo;
+    return photo.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 namespace MemberSheet {
@@ -63,8 +73,10 @@ ReportDocument build(Design design, const TSchedaSocio &shown, const QImage &pho
     sheet.memo(QRectF(23, 3, 165, 9), Title, arial(16), Qt::white, DarkOrange, Qt::AlignCenter);
     sheet.horizontalLine(23, 16, 165);
 
-    if (design == Design::WithPhoto)
-        sheet.picture(QRectF(4, 21, 183, 79), photo);
+    if (design == Design::WithPhoto) {
+        const QRectF box(4, 21, 183, 79);
+        sheet.picture(box, forPrinting(photo, box));
+    }
     gridFor(design).addTo(sheet, rows(shown));
     if (design == Design::WithoutPhoto) {
         sheet.box(QRectF(3, 204, 185, 57), Qt::black);

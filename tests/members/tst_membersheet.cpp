@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(MemberSheet::Design)
 
 namespace {
@@ -134,6 +136,7 @@ private slots:
 
     void pageOfEachDesign_data();
     void pageOfEachDesign();
+    void largePhotoPrintedAt600Dpi();
     void emptyAndPaddedValues();
     void twinsShowTheirTexts_data();
     void twinsShowTheirTexts();
@@ -232,6 +235,23 @@ void TestMemberSheet::pageOfEachDesign() {
     QVERIFY(footer);
     QCOMPARE(footer->rect, QRectF(13, 279, 185, 6));
     QCOMPARE(footer->alignment, Qt::AlignCenter);
+}
+
+// A phone's photo goes to the printer at no more than 600 dpi of its 183 x 79 mm box (4323
+// x 1866 dots), in its own proportions and colours; a smaller photo goes as it is.
+void TestMemberSheet::largePhotoPrintedAt600Dpi() {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(QColor(0, 0, 160));
+    for (int y = 0; y < 3000; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(photo.scanLine(y)), 2000, qRgb(160, 0, 0));
+    const ReportDocument sheet =
+        MemberSheet::build(MemberSheet::Design::WithPhoto, member(), photo, Clock::now());
+    const auto pictures = itemsOf(sheet.pages.first(), ReportItem::Kind::Picture);
+    QCOMPARE(pictures.size(), 2);
+    const QImage printedPhoto = pictures[1]->picture;
+    QCOMPARE(printedPhoto.size(), QSize(2488, 1866));
+    QCOMPARE(printedPhoto.pixel(600, 900), qRgb(160, 0, 0));
+    QCOMPARE(printedPhoto.pixel(1900, 900), qRgb(0, 0, 160));
 }
 
 void TestMemberSheet::emptyAndPaddedValues() {

@@ -9,11 +9,13 @@
 #include "common/artwork/Artwork.h"
 #include "common/forms/ClickableLabel.h"
 #include "common/forms/FilePicker.h"
+#include "common/forms/ListLinesView.h"
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
 #include "members/forms/CameraModule.h"
 #include "members/forms/CameraSource.h"
+#include "members/forms/MemberSheetDialog.h"
 #include "members/forms/TfrmAnagrafica.h"
 #include "members/forms/TfrmWebCam.h"
 #include "members/forms/TfrmZoom.h"
@@ -30,6 +32,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +75,31 @@ QByteArray imageFormat(const QString &path) {
     return QImageReader(path).format();
 }
 
+// The JPEG of a picture at the quality given (Qt's default when -1).
+QByteArray jpegOf(const QImage &picture, int quality = -1) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    writer.setQuality(quality);
+    writer.write(picture);
+    return jpeg;
+}
+
+// The JPEG with an EXIF block (APP1) right after its start marker: a big-endian TIFF header
+// and one IFD entry, Orientation (0x0112) = the value given.
+QByteArray withExif(const QByteArray &jpeg, char orientation) {
+    const QByteArray tiff = QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) +
+                            QByteArray("\x00\x01", 2) +
+                            QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00", 9) + orientation +
+                            QByteArray("\x00\x00", 2) + QByteArray("\x00\x00\x00\x00", 4);
+    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
+    const int length = payload.size() + 2;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
 // A JPEG whose EXIF block says "turn 90 degrees clockwise to show" (orientation 6): the
 // stored picture is 40 x 20, red on the left half and blue on the right.
 QByteArray rotatedJpeg() {
@@ -79,20 +108,31 @@ QByteArray rotatedJpeg() {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             stored.setPixel(x, y, qRgb(255, 0, 0));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpg").write(stored);
-    // APP1 "Exif": a big-endian TIFF header and one IFD entry, Orientation (0x0112) = 6.
-    const QByteArray tiff = QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) +
-                            QByteArray("\x00\x01", 2) +
-                            QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00", 12) +
-                            QByteArray("\x00\x00\x00\x00", 4);
-    const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
-    const int length = payload.size() + 2;
-    QByteArray app1("\xFF\xE1", 2);
-    app1.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
-    return jpeg.left(2) + app1 + jpeg.mid(2);
+    return withExif(jpegOf(stored), 6);
+}
+
+// A camera's photo file: fine detail at quality 95, with its EXIF block (orientation 6, so
+// the form shows it 120 x 160). Written again at Qt's default quality it would lose both.
+QByteArray cameraJpeg() {
+    QImage stored(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x)
+            stored.setPixel(x, y, qRgb(x * 3 % 256, (x * y) % 256, (y * 7 + x) % 256));
+    return withExif(jpegOf(stored, 95), 6);
+}
+
+// A large photo made cheaply: one bit a pixel, the left half dark red and the right half
+// dark blue; read back it is a colour picture of 4 bytes a pixel.
+QByteArray largeJpeg(int width, int height) {
+    QImage stored(width, height, QImage::Format_Mono);
+    stored.setColorTable({qRgb(160, 0, 0), qRgb(0, 0, 160)});
+    for (int y = 0; y < height; ++y) {
+        uchar *line = stored.scanLine(y);
+        std::fill(line, line + stored.bytesPerLine(), uchar(0));
+        for (int x = width / 2; x < width; ++x)
+            line[x >> 3] |= uchar(0x80 >> (x & 7));
+    }
+    return jpegOf(stored);
 }
 
 // The camera of the tests: frames are pushed in by hand, from any thread.
@@ -131,9 +171,11 @@ private slots:
     void loadingTurnsJpegUpright();
     void failedLoadKeepsThePhoto_data();
     void failedLoadKeepsThePhoto();
+    void largePhotoLoadsAndIsSaved();
+    void transparentPictureLaidOnWhite();
     void webpNamedJpegLoads();
-    void unreadablePhotoFileOutlivesSave_data();
-    void unreadablePhotoFileOutlivesSave();
+    void photoFileWrittenOnlyWhenReplaced_data();
+    void photoFileWrittenOnlyWhenReplaced();
     void duplicateGetsTheDefaultPicture();
     void clearedPhotoReachesFileOnlyWhenSaved();
     void saveToDisk();
@@ -166,6 +208,8 @@ private:
     void withWebCam(const std::function<void(TfrmWebCam *)> &action);
     // The next webcam dialog gets a camera that the test feeds.
     void useFakeCamera();
+    // Finds the member by name in the search window and double-clicks its line.
+    void chooseInSearchWindow(const QString &name);
 
     std::unique_ptr<TempProgramFolder> folder;
     std::unique_ptr<MessageSpy> messages;
@@ -232,6 +276,21 @@ void TestPhoto::withWebCam(const std::function<void(TfrmWebCam *)> &action) {
     QVERIFY(opened);
 }
 
+void TestPhoto::chooseInSearchWindow(const QString &name) {
+    DialogSpy search([&](QDialog *dialog) {
+        dialog->show();
+        typeText(child<QLineEdit>(dialog, QStringLiteral("txtDipendente")), name);
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnCerca")), Qt::LeftButton);
+        auto *list = child<ListLinesView>(dialog, QStringLiteral("lstRecords"));
+        QCOMPARE(list->rowCount(), 1);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           list->visualRect(list->model()->index(0, 0)).center());
+        QVERIFY(!dialog->isVisible());
+    });
+    click("btnTrova");
+    QCOMPARE(search.classes, QStringList({QStringLiteral("TfrmTrovaAnagrafica")}));
+}
+
 void TestPhoto::useFakeCamera() {
     CameraSource::setFactory([this] {
         auto made = std::make_unique<FakeCamera>();
@@ -267,6 +326,12 @@ void TestPhoto::recordWithoutPhotoShowsDefault() {
 
 void TestPhoto::newRecordSavesTheDefaultPicture() {
     writeArchive(7);
+    // A file left by an earlier member 8 is no photo of the new one.
+    writeBytes(folder->file(QStringLiteral("8.jpg")), jpegOf(filled(40, 30, Qt::red)));
+    // Nuovo from a record whose own photo file is untouched.
+    writeBytes(folder->file(QStringLiteral("7.jpg")), cameraJpeg());
+    showRecord(7);
+    click("btnNuovo");
     c<QLineEdit>("txtDipendente")->setText(QStringLiteral("Nuovo Socio"));
     c<QLineEdit>("txtDataSca")->setText(QStringLiteral("31/12/2026"));
     click("btnSalva");
@@ -320,17 +385,29 @@ void TestPhoto::loadingTurnsJpegUpright() {
     QVERIFY(near(photo.pixel(10, 35), Qt::blue));
 }
 
+// A grey JPEG whose header claims 17000 x 17000 pixels, more than a photo may have: the
+// height and width of its frame header (SOF0) are written over.
+QByteArray oversizedJpeg() {
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QByteArray jpeg = jpegOf(grey);
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    Q_ASSERT(frame > 0);
+    for (qsizetype at : {frame + 5, frame + 7}) {
+        jpeg[at] = char(17000 >> 8);
+        jpeg[at + 1] = char(17000 & 0xFF);
+    }
+    return jpeg;
+}
+
 // Files that hold no picture Qt can read: a text, nothing at all, a JPEG cut short in its
-// header.
+// header; and a picture larger than a photo may be.
 static void addUnreadableFiles() {
     QTest::addColumn<QByteArray>("content");
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "jpg").write(filled(40, 30, Qt::green));
     QTest::newRow("text") << QByteArray("Elenco soci 2026\nRossi Mario\n");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("JPEG cut short") << jpeg.left(120);
+    QTest::newRow("JPEG cut short") << jpegOf(filled(40, 30, Qt::green)).left(120);
+    QTest::newRow("more pixels than a photo may have") << oversizedJpeg();
 }
 
 static const QString notAPicture =
@@ -369,6 +446,77 @@ void TestPhoto::failedLoadKeepsThePhoto() {
     QVERIFY(near(saved.pixel(20, 15), Qt::red));
 }
 
+// Phones take photos of 48 to 200 million pixels; Qt's reader refuses anything above 33
+// million unless told otherwise.
+void TestPhoto::largePhotoLoadsAndIsSaved() {
+    const QSize size(8000, 6000);
+    const QString path = folder->file(QStringLiteral("dal telefono.jpg"));
+    writeBytes(path, largeJpeg(size.width(), size.height()));
+    writeArchive(2);
+    showRecord(1);
+    FilePicker::setAnswer([&](const QString &, const QString &) { return path; });
+    click("btnCaricaFoto");
+    QVERIFY(messages->shown.isEmpty());
+    QCOMPARE(frmAnagrafica->photo().size(), size);
+    // Shown scaled into the box, as any photo.
+    auto *box = c<QLabel>("imgFoto");
+    const QImage shown = box->pixmap().toImage();
+    QCOMPARE(shown.size(), size.scaled(box->size(), Qt::KeepAspectRatio));
+    QVERIFY(near(shown.pixel(shown.width() / 4, shown.height() / 2), QColor(160, 0, 0)));
+    QVERIFY(near(shown.pixel(shown.width() * 3 / 4, shown.height() / 2), QColor(0, 0, 160)));
+
+    click("btnSalva");
+    QImageReader saved(folder->file(QStringLiteral("1.jpg")));
+    QCOMPARE(saved.format(), QByteArray("jpeg"));
+    QCOMPARE(saved.size(), size);
+
+    // The record's own photo file of that size shows in the form, the zoom and the sheets.
+    click("cmdAvanti");
+    click("cmdIndietro");
+    QCOMPARE(posizione(), QStringLiteral("1"));
+    QCOMPARE(frmAnagrafica->photo().size(), size);
+    QList<QSize> handedOver;
+    DialogSpy dialogs([&](QDialog *dialog) {
+        if (auto *zoom = qobject_cast<TfrmZoom *>(dialog))
+            handedOver << zoom->photo().size();
+        else if (auto *sheet = qobject_cast<MemberSheetDialog *>(dialog))
+            handedOver << sheet->logo().size();
+    });
+    click("btnZoomFoto");
+    click("btnAnteprima");
+    QCOMPARE(handedOver, QList<QSize>({size, size}));
+    // Only the save's own message.
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+}
+
+// JPEG has no transparency: a picture with some is shown and saved laid on white.
+void TestPhoto::transparentPictureLaidOnWhite() {
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.setPixel(x, y, qRgba(0, 0, 200, 255));
+    for (int y = 10; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            picture.setPixel(x, y, qRgba(200, 0, 0, 128));
+    const QString path = folder->file(QStringLiteral("trasparente.png"));
+    QVERIFY(picture.save(path, "PNG"));
+    writeArchive(1);
+    showRecord(1);
+    FilePicker::setAnswer([&](const QString &, const QString &) { return path; });
+    click("btnCaricaFoto");
+    click("btnSalva");
+    const QImage saved(folder->file(QStringLiteral("1.jpg")));
+    for (const QImage &photo : {frmAnagrafica->photo(), saved}) {
+        QCOMPARE(photo.size(), QSize(40, 20));
+        QVERIFY(near(photo.pixel(8, 8), QColor(0, 0, 200)));
+        QVERIFY(near(photo.pixel(32, 4), Qt::white));
+        // Half covered: half way between the colour and white.
+        QVERIFY(near(photo.pixel(32, 16), QColor(227, 127, 127)));
+    }
+}
+
 void TestPhoto::webpNamedJpegLoads() {
     QVERIFY2(QImageWriter::supportedImageFormats().contains("webp"),
              "Qt's WebP plugin is missing (package qt6-image-formats-plugins)");
@@ -388,23 +536,42 @@ void TestPhoto::webpNamedJpegLoads() {
     QVERIFY(near(QImage(photoFile).pixel(24, 18), QColor(0, 0, 200)));
 }
 
-void TestPhoto::unreadablePhotoFileOutlivesSave_data() {
+void TestPhoto::photoFileWrittenOnlyWhenReplaced_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("kept");
+    // What the user does before saving the record's texts, and whether the record's photo
+    // file is then left as it was.
+    const QList<QPair<QString, bool>> actions = {
+        {QString(), true},
+        {QStringLiteral("saved twice"), true},
+        {QStringLiteral("away and back"), true},
+        {QStringLiteral("Carica foto refused"), true},
+        {QStringLiteral("Carica foto cancelled"), true},
+        {QStringLiteral("loaded, then away and back"), true},
+        {QStringLiteral("loaded, then chosen in the search window"), true},
+        {QStringLiteral("btnCaricaFoto"), false},
+        {QStringLiteral("btnCancFoto"), false},
+        {QStringLiteral("btnAcquisisciFoto"), false},
+    };
+    for (const auto &[action, kept] : actions)
+        QTest::addRow("camera's JPEG, %s", action.isEmpty() ? "saved" : qPrintable(action))
+            << cameraJpeg() << action << kept;
+    // A file that cannot be read shows the default picture, which is no reason to write it
+    // over the member's own.
     const QByteArray text("Elenco soci 2026\n");
     QTest::newRow("text, saved") << text << "" << true;
     QTest::newRow("cut JPEG, saved twice")
-        << QByteArray("\xFF\xD8\xFF\xE0\x00", 5) << "twice" << true;
-    QTest::newRow("shown again after another record") << text << "away and back" << true;
-    QTest::newRow("cleared") << text << "btnCancFoto" << false;
-    QTest::newRow("loaded") << text << "btnCaricaFoto" << false;
-    QTest::newRow("taken with the webcam") << text << "btnAcquisisciFoto" << false;
+        << QByteArray("\xFF\xD8\xFF\xE0\x00", 5) << "saved twice" << true;
+    QTest::newRow("text, away and back") << text << "away and back" << true;
+    QTest::newRow("text, cleared") << text << "btnCancFoto" << false;
+    QTest::newRow("text, loaded") << text << "btnCaricaFoto" << false;
+    QTest::newRow("text, taken with the webcam") << text << "btnAcquisisciFoto" << false;
 }
 
-// A record's own photo file that cannot be read shows the default picture; saving the
-// record's texts leaves the file as it is, unless the user put another photo in its place.
-void TestPhoto::unreadablePhotoFileOutlivesSave() {
+// Saving a record writes its photo file only when the user put another picture in its
+// place: an untouched file stays byte for byte as it is, EXIF data and quality included.
+void TestPhoto::photoFileWrittenOnlyWhenReplaced() {
     QFETCH(QByteArray, content);
     QFETCH(QString, action);
     QFETCH(bool, kept);
@@ -413,17 +580,40 @@ void TestPhoto::unreadablePhotoFileOutlivesSave() {
     writeBytes(photoFile, content);
     QVERIFY(FotoSocio::save(QStringLiteral("1"), filled(40, 30, Qt::red)));
     showRecord(2);
-    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    const bool readable = !QImage(photoFile).isNull();
+    if (readable)
+        QCOMPARE(frmAnagrafica->photo().size(), QSize(120, 160));
+    else
+        QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    const QImage own = frmAnagrafica->photo();
     QVERIFY(messages->shown.isEmpty());
 
     const QString bitmap = folder->file(QStringLiteral("nuova.bmp"));
     QVERIFY(filled(50, 30, QColor(0, 160, 0)).save(bitmap, "BMP"));
-    FilePicker::setAnswer([&](const QString &, const QString &) { return bitmap; });
+    const QString notAPicture = folder->file(QStringLiteral("elenco.jpg"));
+    writeBytes(notAPicture, "Elenco soci 2026\n");
+    QString answer = bitmap;
+    FilePicker::setAnswer([&](const QString &, const QString &) { return answer; });
     useFakeCamera();
-    if (action == QStringLiteral("away and back")) {
+    if (action.startsWith(QStringLiteral("loaded, then"))) {
+        click("btnCaricaFoto");
+        QCOMPARE(frmAnagrafica->photo().size(), QSize(50, 30));
+    }
+    if (action.endsWith(QStringLiteral("away and back"))) {
         click("cmdPrimo");
         QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
         click("cmdAvanti");
+    } else if (action.endsWith(QStringLiteral("search window"))) {
+        chooseInSearchWindow(QStringLiteral("Socio 2"));
+        QCOMPARE(posizione(), QStringLiteral("2"));
+    } else if (action == QStringLiteral("Carica foto refused")) {
+        answer = notAPicture;
+        click("btnCaricaFoto");
+        QCOMPARE(messages->shown.size(), 1);
+        messages->shown.clear();
+    } else if (action == QStringLiteral("Carica foto cancelled")) {
+        answer.clear();
+        click("btnCaricaFoto");
     } else if (action == QStringLiteral("btnAcquisisciFoto")) {
         withWebCam([&](TfrmWebCam *webcam) {
             QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnImportaFoto")),
@@ -434,16 +624,23 @@ void TestPhoto::unreadablePhotoFileOutlivesSave() {
     }
     c<QLineEdit>("txtNote")->setText(QStringLiteral("nuovo recapito"));
     click("btnSalva");
-    if (action == QStringLiteral("twice"))
+    if (action == QStringLiteral("saved twice"))
         click("btnSalva");
     QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("nuovo recapito"));
+    QVERIFY(!messages->shown.isEmpty());
     for (const auto &shown : std::as_const(messages->shown))
         QCOMPARE(shown.kind, Messages::Kind::Information);
     if (kept) {
         QCOMPARE(fileBytes(photoFile), content);
+        // And the form goes on showing what the file holds.
+        QCOMPARE(frmAnagrafica->photo(), own);
     } else {
         QCOMPARE(imageFormat(photoFile), QByteArray("jpeg"));
         QVERIFY(meanDifference(QImage(photoFile), frmAnagrafica->photo()) < 6);
+        // Written once: saving again leaves what was written.
+        const QByteArray written = fileBytes(photoFile);
+        click("btnSalva");
+        QCOMPARE(fileBytes(photoFile), written);
     }
     // Nothing of the first record's photo moved.
     QCOMPARE(QImage(folder->file(QStringLiteral("1.jpg"))).size(), QSize(40, 30));
@@ -453,6 +650,8 @@ void TestPhoto::duplicateGetsTheDefaultPicture() {
     writeArchive(8);
     QVERIFY(FotoSocio::save(QStringLiteral("5"), filled(40, 30, Qt::red)));
     const QByteArray photoOf5 = fileBytes(folder->file(QStringLiteral("5.jpg")));
+    // A file left by an earlier member 9 is no photo of the copy.
+    writeBytes(folder->file(QStringLiteral("9.jpg")), cameraJpeg());
     showRecord(5);
     QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
     click("btnDuplica");

@@ -253,23 +253,31 @@ QImage TfrmAnagrafica::defaultPhoto() {
     return Artwork::draw(QStringLiteral("anagrafica/imgBianco"));
 }
 
-void TfrmAnagrafica::setPhoto(const QImage &picture) {
-    keepUnreadPhotoFile = false;
+void TfrmAnagrafica::showPhoto(const QImage &picture) {
     photoImage = picture.isNull() ? defaultPhoto() : picture;
     ui->imgFoto->setPixmap(QPixmap::fromImage(
         photoImage.scaled(ui->imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
+void TfrmAnagrafica::setPhoto(const QImage &picture) {
+    showPhoto(picture);
+    photoReplaced = true;
+}
+
 void TfrmAnagrafica::subApriFoto() {
-    const QImage picture = FotoSocio::load(posizione());
-    setPhoto(picture);
-    keepUnreadPhotoFile = picture.isNull() && FotoSocio::exists(posizione());
+    showPhoto(FotoSocio::load(posizione()));
+    photoReplaced = false;
 }
 
 bool TfrmAnagrafica::subSalvaFoto() {
-    if (keepUnreadPhotoFile)
+    // Every saved record has its photo file: one that is there stays untouched unless the
+    // user put another picture in its place.
+    if (!photoReplaced && FotoSocio::exists(posizione()))
         return true;
-    return FotoSocio::save(posizione(), photoImage);
+    if (!FotoSocio::save(posizione(), photoImage))
+        return false;
+    photoReplaced = false;
+    return true;
 }
 
 void TfrmAnagrafica::FormShow() {

@@ -30,6 +30,8 @@ public:
 
     // The photo shown, at its own resolution.
     QImage photo() const { return photoImage; }
+    // Puts another picture in the photo's place, as Carica foto, the webcam's Importa and
+    // clearing do: the next save writes it as the record's photo file.
     void setPhoto(const QImage &picture);
     // The default picture shown when a member has no photo.
     static QImage defaultPhoto();
@@ -74,6 +76,7 @@ private:
     void subNuovoRecord();
     void subApriFoto();
     bool subSalvaFoto();
+    void showPhoto(const QImage &picture);
     void txtStipendioExit();
     QString posizione() const;
     // Reads record n of the archive and shows it.
@@ -83,9 +86,11 @@ private:
 
     std::unique_ptr<Ui::TfrmAnagrafica> ui;
     QImage photoImage;
-    // The shown record's photo file is there but could not be read: the default picture in
-    // its place is no reason to overwrite it. Any photo the user puts in the form clears it.
-    bool keepUnreadPhotoFile = false;
+    // The photo shown is not what the record's photo file holds: the user put another
+    // picture in its place, or the record is new and gets its number when saved. Otherwise
+    // saving leaves the file byte for byte as it is (its quality, its EXIF data), and a
+    // file that could not be read is not overwritten by the default picture shown for it.
+    bool photoReplaced = true;
     // The shared dialogs write into this form while it lives.
     std::vector<TargetRegistration> targets;
 };
