@@ -19,6 +19,12 @@ namespace FieldRules {
 // windows' base classes call it.
 void selectWholeTextOnFocus();
 
+// A line break pasted or dropped into any line edit of the program becomes a blank (CR LF
+// one blank), before the text reaches the edit; text that the program writes into an edit
+// stays as written. Installed once for the whole application; the windows' base classes
+// call it.
+void pastedLineBreaksBecomeBlanks();
+
 // Runs enter when the widget gains the focus and leave when it loses it.
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave);
 

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 
 SingleForm::SingleForm(QWidget *parent) : QWidget(parent) {
+    FieldRules::pastedLineBreaksBecomeBlanks();
     FieldRules::selectWholeTextOnFocus();
 }
 
@@ -30,6 +31,7 @@ void SingleForm::passOn(QWidget *next) {
 }
 
 TarvelloDialog::TarvelloDialog(QWidget *owner) : QDialog(owner) {
+    FieldRules::pastedLineBreaksBecomeBlanks();
     FieldRules::selectWholeTextOnFocus();
 }
 
