@@ -309,6 +309,16 @@ void highlight(QWidget *edit, QWidget *highlightWidget) {
         });
 }
 
+void highlightsByName(QWidget *container, const QList<QLineEdit *> &edits) {
+    for (QLineEdit *edit : edits) {
+        const QString name = QStringLiteral("eff") + edit->objectName().mid(3);
+        if (auto *found = container->findChild<QWidget *>(name))
+            highlight(edit, found);
+        else
+            qWarning("%s has no highlight %s", qPrintable(edit->objectName()), qPrintable(name));
+    }
+}
+
 void returnMovesTo(QWidget *from, QWidget *to) {
     QPointer<QWidget> target(to);
     onReturn(from, [target] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -30,6 +31,10 @@ void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()>
 
 // Styles the yellow highlight and shows it exactly while the edit has the focus.
 void highlight(QWidget *edit, QWidget *highlight);
+
+// Gives each edit its highlight, the widget of container named after it (txtCausale,
+// effCausale).
+void highlightsByName(QWidget *container, const QList<QLineEdit *> &edits);
 
 // Return (or the keypad's Enter) in `from` moves the focus to `to`.
 void returnMovesTo(QWidget *from, QWidget *to);
