@@ -26,6 +26,8 @@ public:
         // Width in the grid, in pixels.
         int width = 0;
         bool editable = false;
+        // Holds amounts: what is typed into it takes the amount edits' keys.
+        bool amount = false;
     };
 
     // A grid of these columns with designRows empty rows.

@@ -41,6 +41,11 @@ constexpr ExportedField Fields[] = {
     {MovementField::Saldato, u"Saldato", 100, true, 120},
 };
 
+// The signed amount is the one amount.
+constexpr bool isAmount(MovementField::Id field) {
+    return field == MovementField::Totale;
+}
+
 } // namespace
 
 namespace JournalExport {
@@ -49,7 +54,8 @@ QList<TextGridModel::Column> gridColumns() {
     QList<TextGridModel::Column> columns{{QStringLiteral("N."), 60, false},
                                          {QString::fromUtf16(TypeHeading), TypeWidth, false}};
     for (const ExportedField &field : Fields)
-        columns.append({QString::fromUtf16(field.heading), field.gridWidth, field.editable});
+        columns.append({QString::fromUtf16(field.heading), field.gridWidth, field.editable,
+                        isAmount(field.field)});
     return columns;
 }
 
@@ -61,7 +67,7 @@ SpreadsheetFile::Layout layout() {
     for (const ExportedField &field : Fields)
         file.columns.append(
             {gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
-             field.field == MovementField::Totale,
+             isAmount(field.field),
              field.field == MovementField::Data || field.field == MovementField::DataSca});
     return file;
 }

@@ -36,6 +36,11 @@ constexpr ExportedField Fields[] = {
     {MemberField::Email, u"E-mail", 250, true, 250},
 };
 
+// The fee is the one amount.
+constexpr bool isAmount(MemberField::Id field) {
+    return field == MemberField::Quota;
+}
+
 } // namespace
 
 namespace MemberExport {
@@ -43,7 +48,8 @@ namespace MemberExport {
 QList<TextGridModel::Column> gridColumns() {
     QList<TextGridModel::Column> columns{{QStringLiteral("N."), 60, false}};
     for (const ExportedField &field : Fields)
-        columns.append({QString::fromUtf16(field.heading), field.gridWidth, field.editable});
+        columns.append({QString::fromUtf16(field.heading), field.gridWidth, field.editable,
+                        isAmount(field.field)});
     return columns;
 }
 
@@ -53,7 +59,7 @@ SpreadsheetFile::Layout layout() {
     for (const ExportedField &field : Fields)
         file.columns.append(
             {gridColumn++, QString::fromUtf16(field.heading), field.fileWidth,
-             field.field == MemberField::Quota,
+             isAmount(field.field),
              field.field == MemberField::DataNasc || field.field == MemberField::DataSca});
     return file;
 }

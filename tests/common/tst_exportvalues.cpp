@@ -1,12 +1,13 @@
 // The two spreadsheet exports' amounts and dates: each cell carries its value for the
 // spreadsheet beside its text, and Calc reads them as numbers and dates in Italian and in
-// English alike.
+// English alike; an amount typed into the grid's cell takes the keys of the amount edits.
 #include "support/Exports.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
 #include "common/SpreadsheetFile.h"
 #include "common/forms/ClickableLabel.h"
+#include "common/forms/RecordGridView.h"
 #include "journal/JournalArchive.h"
 #include "journal/MovementRecord.h"
 #include "journal/forms/TfrmExpMovimenti.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -43,14 +45,19 @@ struct ExportCase {
     QList<int> dateColumns;
     // Appends a record with the amount and the dates (one per date column).
     void (*append)(const QString &amount, const QStringList &dates);
-    // Shows the export window, exports, and closes the window.
-    void (*run)();
+    // The export window as its record form makes it, shown and active.
+    std::unique_ptr<QWidget> (*open)();
 };
 
-void exportFrom(QWidget *window) {
+std::unique_ptr<QWidget> shown(std::unique_ptr<QWidget> window) {
     window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QApplication::setActiveWindow(window.get());
+    [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+    return window;
+}
+
+// Exports the window's grid, answering Yes to the export and No to opening the file.
+void exportFrom(QWidget *window) {
     MessageSpy messages;
     messages.answerNext(true);
     messages.answerNext(false);
@@ -69,10 +76,7 @@ const ExportCase members{QStringLiteral("Redo.xls"),
                              s.DataSca = dates[1];
                              MemberArchive::append(s);
                          },
-                         [] {
-                             TfrmExpAnagrafica window(nullptr);
-                             exportFrom(&window);
-                         }};
+                         [] { return shown(std::make_unique<TfrmExpAnagrafica>(nullptr)); }};
 
 const ExportCase journal{
     QStringLiteral("Movimenti.xls"),
@@ -90,9 +94,35 @@ const ExportCase journal{
     },
     [] {
         frmMovimenti->setArchivePath(JournalArchive::path(QStringLiteral("2024")));
-        TfrmExpMovimenti window(frmMovimenti);
-        exportFrom(&window);
+        return shown(std::make_unique<TfrmExpMovimenti>(frmMovimenti));
     }};
+
+// Types into a cell of the grid as the user does: its first key opens the cell's editor,
+// which takes the others; 'K' stands for the keypad's decimal key. Then the clipboard's text
+// is pasted when there is one (F2 opens the editor if no key did), and Return ends the
+// typing.
+void typeIntoCell(RecordGridView *view, int row, int column, const QString &keys,
+                  const QString &pasted = {}) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row, column));
+    for (QChar c : keys) {
+        QWidget *target = QApplication::focusWidget();
+        if (c == u'K')
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Period, QStringLiteral("."),
+                                Qt::KeypadModifier);
+        else
+            typeText(target, QString(c));
+    }
+    if (!pasted.isEmpty()) {
+        if (QApplication::focusWidget() == view)
+            QTest::keyClick(view, Qt::Key_F2);
+        QVERIFY(QApplication::focusWidget() != view);
+        pasteText(QApplication::focusWidget(), pasted);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The editor hands its text to the grid once back in the event loop.
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+}
 
 // Ascending, as Calc sorts a column: numbers and dates by value, before texts.
 QList<int> calcOrder(const QList<CalcCell> &cells) {
@@ -128,6 +158,9 @@ private slots:
     void cellsCarryTheirValues();
     void calcReadsNumbersAndDates_data();
     void calcReadsNumbersAndDates();
+    void gridCellTakesItsColumnsKeys_data();
+    void gridCellTakesItsColumnsKeys();
+    void feeTypedOnTheKeypadSums();
 };
 
 void TestExportValues::initTestCase() {
@@ -222,7 +255,7 @@ void TestExportValues::calcReadsNumbersAndDates() {
         exported.append(amount, dates);
         archiveCents += cents(amount).value_or(0);
     }
-    exported.run();
+    exportFrom(exported.open().get());
 
     QString error;
     const QList<QList<CalcCell>> rows =
@@ -264,6 +297,87 @@ void TestExportValues::calcReadsNumbersAndDates() {
         QCOMPARE(sorted.size(), int(std::count_if(dates.begin(), dates.end(),
                                                   [](const QDate &x) { return x.isValid(); })));
     }
+}
+
+void TestExportValues::gridCellTakesItsColumnsKeys_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys"); // 'K': the keypad's decimal key
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    // The fee takes the keys of the amount edits: digits and the comma, which the keypad's
+    // decimal key types; a paste of anything else is refused.
+    QTest::newRow("fee, keypad decimal key") << "members" << 3 << "30K25"
+                                             << ""
+                                             << "30,25";
+    QTest::newRow("fee, comma") << "members" << 3 << "30,25"
+                                << ""
+                                << "30,25";
+    QTest::newRow("fee, other keys") << "members" << 3 << "3 0.2x5"
+                                     << ""
+                                     << "3025";
+    QTest::newRow("fee, amount pasted") << "members" << 3 << ""
+                                        << "12,5"
+                                        << "12,5";
+    QTest::newRow("fee, words pasted") << "members" << 3 << ""
+                                       << "12 euro"
+                                       << "10,00";
+    // The other editable columns take any text; a line break pasted into one is a blank.
+    QTest::newRow("postcode, keypad decimal key") << "members" << 11 << "00K1"
+                                                  << ""
+                                                  << "00.1";
+    QTest::newRow("postcode, address pasted") << "members" << 11 << ""
+                                              << "00100\nRoma"
+                                              << "00100 Roma";
+    QTest::newRow("journal note, keypad decimal key") << "journal" << 18 << "12K5 euro"
+                                                      << ""
+                                                      << "12.5 euro";
+    QTest::newRow("journal note, lines pasted") << "journal" << 18 << ""
+                                                << "Pagata\r\nin contanti"
+                                                << "Pagata in contanti";
+}
+
+void TestExportValues::gridCellTakesItsColumnsKeys() {
+    QFETCH(QString, kind);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    const ExportCase &exported = kind == QStringLiteral("members") ? members : journal;
+    TempProgramFolder folder;
+    exported.append(QStringLiteral("10,00"), {QString(), QString()});
+    const std::unique_ptr<QWidget> window = exported.open();
+    auto *view = child<RecordGridView>(window.get(), QStringLiteral("grdRecords"));
+    typeIntoCell(view, 0, column, keys, pasted);
+    QCOMPARE(view->model()->index(0, column).data().toString(), shown);
+}
+
+// A fee typed on the keypad into the members grid reaches the spreadsheet as a number that a
+// SUM over the fee column counts; a point typed into a text column stays a text.
+void TestExportValues::feeTypedOnTheKeypadSums() {
+    TempProgramFolder folder;
+    members.append(QStringLiteral("10,00"), {QString(), QString()});
+    members.append(QStringLiteral("20,00"), {QString(), QString()});
+    const std::unique_ptr<QWidget> window = members.open();
+    auto *view = child<RecordGridView>(window.get(), QStringLiteral("grdRecords"));
+    typeIntoCell(view, 0, 3, QStringLiteral("30K25"));
+    typeIntoCell(view, 1, 11, QStringLiteral("00K1"));
+    exportFrom(window.get());
+
+    QString error;
+    const QList<QList<CalcCell>> rows = cellsInCalc(folder.file(members.fileName), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(rows.size(), 3);
+    qint64 sumCents = 0;
+    for (int r = 1; r < rows.size(); ++r) {
+        const CalcCell fee = rows[r].value(members.amountColumn);
+        QVERIFY2(fee.number, qPrintable(fee.text));
+        sumCents += qRound64(fee.value * 100);
+    }
+    QCOMPARE(sumCents, 3025 + 2000);
+    const CalcCell postcode = rows[2].value(10);
+    QCOMPARE(postcode.text, QStringLiteral("00.1"));
+    QVERIFY(!postcode.number);
 }
 
 QTEST_MAIN(TestExportValues)

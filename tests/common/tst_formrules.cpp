@@ -1,5 +1,6 @@
 // The mechanisms that every window shares: highlights, Return chains, key filters, typing
-// limits, trimming on key release, status hints, message boxes and dialogs.
+// limits, pasted line breaks, trimming on key release, status hints, message boxes and
+// dialogs.
 #include "support/TestSupport.h"
 
 #include "common/forms/ClickableLabel.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -60,6 +62,8 @@ private slots:
     void keypadDecimalKeyTypesTheComma();
     void pasteGoesThroughTheFilter();
     void longPasteIsCutToTheRoom();
+    void pastedLineBreaksBecomeBlanks_data();
+    void pastedLineBreaksBecomeBlanks();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
     void dateFieldKeys_data();
@@ -241,6 +245,74 @@ void TestFormRules::longPasteIsCutToTheRoom() {
     f.b->clear();
     f.b->insert(QStringLiteral("12x45678"));
     QCOMPARE(f.b->text(), QString());
+}
+
+void TestFormRules::pastedLineBreaksBecomeBlanks_data() {
+    QTest::addColumn<QString>("written"); // by the program, before the paste
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("LF") << "" << -1 << "Via Garibaldi 5\n00100 Roma"
+                        << "Via Garibaldi 5 00100 Roma";
+    QTest::newRow("CR LF") << "" << -1 << "Via Garibaldi 5\r\n00100 Roma"
+                           << "Via Garibaldi 5 00100 Roma";
+    QTest::newRow("CR") << "" << -1 << "a\rb"
+                        << "a b";
+    QTest::newRow("an empty line between") << "" << -1 << "a\r\n\r\nb\n\nc"
+                                           << "a  b  c";
+    QTest::newRow("vertical tab, form feed") << "" << -1 << "a\vb\fc"
+                                             << "a b c";
+    QTest::newRow("next line, line and paragraph separators")
+        << "" << -1 << QStringLiteral("a\u0085b\u2028c\u2029d") << "a b c d";
+    QTest::newRow("a tab stays") << "" << -1 << "a\tb\n"
+                                 << "a\tb ";
+    // CR LF counts as the one blank it becomes: the block fits the room.
+    QTest::newRow("limit") << "" << 5 << "ab\r\ncd"
+                           << "ab cd";
+    // What the program wrote stays as written, its line break included.
+    QTest::newRow("after the program's text") << "x\ny" << -1 << "\r\nz"
+                                              << "x\ny z";
+}
+
+// Whichever way text is pasted or dropped into a line edit, a line break becomes a blank
+// before the edit holds it.
+void TestFormRules::pastedLineBreaksBecomeBlanks() {
+    QFETCH(QString, written);
+    QFETCH(int, limit);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    FieldRules::pastedLineBreaksBecomeBlanks();
+    Fields f;
+    if (limit >= 0)
+        FieldRules::limitTyping(f.a, limit);
+    f.show();
+    const auto fresh = [&](QLineEdit *edit) {
+        edit->setText(written);
+        QCOMPARE(edit->text(), written);
+        edit->setFocus();
+        edit->end(false);
+    };
+    // Ctrl+V.
+    fresh(f.a);
+    pasteText(f.a, pasted);
+    QCOMPARE(f.a->text(), shown);
+    // The context menu's Paste.
+    fresh(f.a);
+    f.a->paste();
+    QCOMPARE(f.a->text(), shown);
+    // A drop, into an edit made after the mechanism was in place.
+    auto *dropped = new QLineEdit(&f.window);
+    dropped->show();
+    fresh(dropped);
+    QMimeData data;
+    data.setText(pasted);
+    // A drop goes where the drag entered.
+    const QPoint end(dropped->width() - 2, 5);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dropped, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dropped, &drop);
+    QCOMPARE(dropped->text(), shown);
 }
 
 void TestFormRules::typingLimitLeavesProgramTextAlone() {

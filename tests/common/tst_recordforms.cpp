@@ -1,18 +1,24 @@
-// What the two record forms, members and movements, do alike: the arrows on an empty
-// archive, an archive that cannot be reached, and the identifier checks.
+// What the two record forms, members and movements, do alike: every field of the record
+// shown and saved back as it was, each edit's highlight, the arrows on an empty archive, an
+// archive that cannot be reached, the identifier checks, the keypad's decimal key and a
+// pasted line break.
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
 #include "common/Clock.h"
 #include "common/forms/ClickableLabel.h"
+#include "common/forms/ListLinesView.h"
+#include "dialogs/forms/DialogTargets.h"
 #include "journal/JournalArchive.h"
 #include "journal/MovementRecord.h"
 #include "journal/forms/TfrmMenuMovimenti.h"
 #include "journal/forms/TfrmMovimenti.h"
+#include "journal/forms/TfrmTrovaMovimenti.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
 #include "members/forms/TfrmAnagrafica.h"
+#include "members/forms/TfrmTrovaAnagrafica.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +43,63 @@ struct RecordForm {
     // Adds records whose first text field reads as given.
     void (*append)(const QString &archive, const QStringList &names);
     const char *nameField;
+    const char *saveButton;
+    // Every data edit of the form; each has a highlight named after it (txtNote, effNote).
+    QStringList edits;
+    // Writes a record with every field filled, each with a text of its own, and returns
+    // it as the archive gives it back.
+    QStringList (*writeEveryField)(const QString &archive);
+    // Reads record 1 of the archive, field by field.
+    QStringList (*readFields)(const QString &archive);
+    // The area's search window, tagged as its record form tags it.
+    QDialog *(*search)();
 };
+
+// A text for field id of the given width that no other field holds, as long as the field
+// allows, with letters that the code page holds beyond ASCII.
+QString distinctText(int id, int width) {
+    const QString start = QStringLiteral("F%1àé€").arg(id);
+    return start.leftJustified(width, QChar(u'a' + id % 26), true);
+}
+
+template <class Record, class FieldId> QStringList fieldsOf(const Record &record) {
+    QStringList texts;
+    for (int id = 0; id < FieldId::Count; ++id)
+        texts << record.text(FieldId(id));
+    return texts;
+}
+
+QStringList writeEveryMemberField(const QString &) {
+    TSchedaSocio record;
+    for (int id = 0; id < MemberField::Count; ++id)
+        record.text(MemberField::Id(id)) =
+            distinctText(id, TSchedaSocio::field(MemberField::Id(id)).width);
+    // What a save asks of the fee, the expiry and the days.
+    record.Quota = QStringLiteral("1234,5678");
+    record.DataSca = QStringLiteral("28/02/2027");
+    record.Preavviso = QStringLiteral("123");
+    MemberArchive::append(record);
+    return fieldsOf<TSchedaSocio, MemberField::Id>(MemberArchive::read(1));
+}
+
+QStringList writeEveryMovementField(const QString &archive) {
+    TSchedaMovimento record;
+    for (int id = 0; id < MovementField::Count; ++id)
+        record.text(MovementField::Id(id)) =
+            distinctText(id, TSchedaMovimento::field(MovementField::Id(id)).width);
+    // What a save asks of the side, the dates, the days and the amount; settled, unlike a
+    // new movement.
+    record.Entrata = MovementFlag::text(false);
+    record.Uscita = MovementFlag::text(true);
+    record.Data = QStringLiteral("01/02/2026");
+    record.DataSca = QStringLiteral("28/02/2026");
+    record.Preavviso = QStringLiteral("123");
+    record.Importo = QStringLiteral("1234,56");
+    record.Totale = QStringLiteral("-1234,56");
+    record.Saldato = MovementFlag::text(true);
+    JournalArchive::append(archive, record);
+    return fieldsOf<TSchedaMovimento, MovementField::Id>(JournalArchive::read(archive, 1));
+}
 
 void openMembers() {
     frmAvvio->show();
@@ -80,18 +142,44 @@ void appendMovements(const QString &archive, const QStringList &reasons) {
     }
 }
 
-const RecordForm members{QStringLiteral("members"),
-                         [] { return static_cast<QWidget *>(frmAnagrafica); },
-                         openMembers,
-                         QStringLiteral("Redo.pro"),
-                         appendMembers,
-                         "txtDipendente"};
-const RecordForm movements{QStringLiteral("movements"),
-                           [] { return static_cast<QWidget *>(frmMovimenti); },
-                           openJournal,
-                           QStringLiteral("2026.eur"),
-                           appendMovements,
-                           "txtCausale"};
+const RecordForm members{
+    QStringLiteral("members"),
+    [] { return static_cast<QWidget *>(frmAnagrafica); },
+    openMembers,
+    QStringLiteral("Redo.pro"),
+    appendMembers,
+    "txtDipendente",
+    "btnSalva",
+    {"txtDipendente", "txtCittadinanza", "txtStipendio", "txtLuogo", "txtDataNasc", "txtCodFisc",
+     "txtPartitaIva", "txtIndirizzo", "txtCitta", "txtProv", "txtCap", "txtQualifiche",
+     "txtFamiliari", "txtIban", "txtNote", "txtDataSca", "txtPreavviso", "txtRecapito", "txtEmail"},
+    writeEveryMemberField,
+    [](const QString &) { return fieldsOf<TSchedaSocio, MemberField::Id>(MemberArchive::read(1)); },
+    [] {
+        auto *search = new TfrmTrovaAnagrafica(frmAnagrafica);
+        DialogTargets::setCallerTag(search, QStringLiteral("anagrafica"));
+        return static_cast<QDialog *>(search);
+    }};
+const RecordForm movements{
+    QStringLiteral("movements"),
+    [] { return static_cast<QWidget *>(frmMovimenti); },
+    openJournal,
+    QStringLiteral("2026.eur"),
+    appendMovements,
+    "txtCausale",
+    "cmdSalva",
+    {"txtData", "txtCausale", "txtPromemoria", "txtDataSca", "txtPreavviso", "txtImporto",
+     "txtPagatore", "txtRecapitoPag", "txtCodFisc", "txtPartitaIva", "txtCategoria", "txtEmail",
+     "txtPagamento", "txtBeneficiario", "txtRecapitoBen", "txtRicevuta", "txtNote", "txtTariffa"},
+    writeEveryMovementField,
+    [](const QString &archive) {
+        return fieldsOf<TSchedaMovimento, MovementField::Id>(JournalArchive::read(archive, 1));
+    },
+    [] {
+        auto *search = new TfrmTrovaMovimenti(frmMovimenti);
+        DialogTargets::setCallerTag(search, TfrmTrovaMovimenti::CallerTag);
+        return static_cast<QDialog *>(search);
+    }};
 
 const RecordForm &formNamed(const QString &name) {
     return name == members.name ? members : movements;
@@ -106,6 +194,12 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void everyFieldIsShownAndSavedBack_data();
+    void everyFieldIsShownAndSavedBack();
+    void eachEditShowsItsHighlight_data();
+    void eachEditShowsItsHighlight();
+    void pastedLineBreakIsStoredAsABlank_data();
+    void pastedLineBreakIsStoredAsABlank();
     void arrowsOnEmptyArchive_data();
     void arrowsOnEmptyArchive();
     void archiveFailureKeepsTheForm_data();
@@ -156,6 +250,116 @@ void TestRecordForms::cleanup() {
         window->hide();
     messages.reset();
     folder.reset();
+}
+
+void TestRecordForms::everyFieldIsShownAndSavedBack_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("members") << members.name;
+    QTest::newRow("movements") << movements.name;
+}
+
+// A record with every field filled, each with a text of its own, as long as its field: shown
+// by the arrows and saved again, it reads back as it was, so a field that the form neither
+// shows nor saves (the third attachment, say) is caught.
+void TestRecordForms::everyFieldIsShownAndSavedBack() {
+    QFETCH(QString, kind);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const QString archive = folder->file(record.archiveFile);
+    const QStringList written = record.writeEveryField(archive);
+    click("cmdPrimo");
+    QCOMPARE(posizione(), QStringLiteral("1"));
+    click(record.saveButton);
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+    const QStringList read = record.readFields(archive);
+    QCOMPARE(read.size(), written.size());
+    QStringList changed;
+    for (int id = 0; id < written.size(); ++id)
+        if (read[id] != written[id])
+            changed << QStringLiteral("field %1 saved as \"%2\"").arg(id).arg(read[id]);
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
+}
+
+void TestRecordForms::eachEditShowsItsHighlight_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("edit");
+    for (const RecordForm *record : {&members, &movements})
+        for (const QString &edit : record->edits)
+            QTest::addRow("%s %s", qPrintable(record->name), qPrintable(edit))
+                << record->name << edit;
+}
+
+// The focused edit's highlight shows, and no other.
+void TestRecordForms::eachEditShowsItsHighlight() {
+    QFETCH(QString, kind);
+    QFETCH(QString, edit);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const auto highlightOf = [this](const QString &name) {
+        return child<QWidget>(form, QStringLiteral("eff") + name.mid(3));
+    };
+    // From another edit, so that the highlight must follow the focus.
+    const QString from = record.edits[(record.edits.indexOf(edit) + 1) % record.edits.size()];
+    c(qPrintable(from))->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(highlightOf(from)->isVisible());
+    c(qPrintable(edit))->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), c(qPrintable(edit)));
+    for (const QString &other : record.edits)
+        QVERIFY2(highlightOf(other)->isVisible() == (other == edit), qPrintable(other));
+}
+
+void TestRecordForms::pastedLineBreakIsStoredAsABlank_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    const QString address = QStringLiteral("Via Garibaldi 5 00100 Roma");
+    for (const RecordForm *record : {&members, &movements}) {
+        const QByteArray name = record->name.toLatin1();
+        QTest::addRow("%s: LF", name.data())
+            << record->name << "Via Garibaldi 5\n00100 Roma" << address;
+        QTest::addRow("%s: CR LF", name.data())
+            << record->name << "Via Garibaldi 5\r\n00100 Roma" << address;
+        QTest::addRow("%s: paragraph separator", name.data())
+            << record->name << QStringLiteral("Via Garibaldi 5\u202900100 Roma") << address;
+    }
+}
+
+// An address block pasted into a one-line edit is stored on one line, and a search with a
+// blank in its place finds it; so does the same block pasted into the search's filter.
+void TestRecordForms::pastedLineBreakIsStoredAsABlank() {
+    QFETCH(QString, kind);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const QString archive = folder->file(record.archiveFile);
+    record.append(archive, {QStringLiteral("Rossi")});
+    click("cmdPrimo");
+    QLineEdit *note = c("txtNote");
+    note->setFocus();
+    pasteText(note, pasted);
+    QCOMPARE(note->text(), stored);
+    click(record.saveButton);
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+    const int noteField =
+        record.name == members.name ? int(MemberField::Note) : int(MovementField::Note);
+    QCOMPARE(record.readFields(archive)[noteField], stored);
+
+    for (const bool paste : {false, true}) {
+        std::unique_ptr<QDialog> search(record.search());
+        search->show();
+        auto *edit = child<QLineEdit>(search.get(), QStringLiteral("txtNote"));
+        edit->setFocus();
+        if (paste)
+            pasteText(edit, QStringLiteral("Garibaldi 5\r\n00100"));
+        else
+            typeText(edit, QStringLiteral("Garibaldi 5 00100"));
+        QTest::mouseClick(child<QPushButton>(search.get(), QStringLiteral("btnCerca")),
+                          Qt::LeftButton);
+        QCOMPARE(child<ListLinesView>(search.get(), QStringLiteral("lstRecords"))->rowCount(), 1);
+    }
 }
 
 void TestRecordForms::arrowsOnEmptyArchive_data() {

@@ -268,23 +268,34 @@ void TestMemberExport::typedCellsAreExportedNotSaved() {
     QTest::keyClick(view, Qt::Key_X);
     QVERIFY(!view->indexWidget(grid()->index(0, 1)));
 
+    // A text column takes any text.
+    view->setCurrentIndex(grid()->index(0, 6));
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget *editor = view->indexWidget(grid()->index(0, 6));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    typeText(editor, QStringLiteral(" RSS & più "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(cell(0, 6), QStringLiteral(" RSS & più "));
+
     // The fee is typed over and the export is clicked while the cell is still being edited:
     // the picture takes no focus, and the typed text goes into the file all the same.
     view->setCurrentIndex(grid()->index(0, 3));
     QTest::keyClick(view, Qt::Key_F2);
-    QWidget *editor = view->indexWidget(grid()->index(0, 3));
+    editor = view->indexWidget(grid()->index(0, 3));
     QVERIFY(editor);
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    typeText(editor, QStringLiteral(" 30,5 & più "));
+    typeText(editor, QStringLiteral("30,5"));
     messages->answerNext(true);
     messages->answerNext(false);
     clickExport();
 
     const QByteArray file = fileBytes(folder->file(QStringLiteral("Redo.xls")));
-    // No longer an amount, the typed fee is marked as text like its neighbours.
-    QVERIFY(file.contains(exportTextCell + "T-1</td>" + exportTextCell + "30,5 &amp; pi\xF9</td>"));
-    QCOMPARE(cell(0, 3), QStringLiteral(" 30,5 & più "));
+    QVERIFY(file.contains(exportTextCell + "T-1</td>" + exportAmountCell("30.5") + "30,5</td>"));
+    QVERIFY(file.contains("01/02/1980</td>" + exportTextCell + "RSS &amp; pi\xF9</td>"));
+    QCOMPARE(cell(0, 3), QStringLiteral("30,5"));
     QCOMPARE(MemberArchive::read(1).Quota, QStringLiteral("25,00"));
+    QCOMPARE(MemberArchive::read(1).CodFisc, QStringLiteral("RSSMRA80B01D704X"));
 }
 
 // The file opened in LibreOffice Calc: texts that look like numbers, dates or formulas stay

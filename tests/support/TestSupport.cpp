@@ -6,6 +6,7 @@
 #include "dialogs/OpenURL.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -161,6 +162,11 @@ void typeText(QWidget *widget, const QString &text) {
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+void pasteText(QWidget *widget, const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 QByteArray fileBytes(const QString &path) {

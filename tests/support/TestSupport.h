@@ -107,6 +107,9 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 // keyClicks takes ASCII only).
 void typeText(QWidget *widget, const QString &text);
 
+// Puts the text on the clipboard and pastes it into the widget with Ctrl+V, as the user does.
+void pasteText(QWidget *widget, const QString &text);
+
 // Finds a named child or fails the test.
 template <class T> T *child(QWidget *parent, const QString &name);
 #include "support/TestSupport_impl.h"

@@ -23,10 +23,57 @@ bool isReturn(QEvent *event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// A line break that a paste or a drop brings into a one-line edit: CR LF, CR, LF, and the
+// other line and page separators of plain text and of Unicode.
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085: // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Turns each line break in the text that a change brought in, the part of input that differs
+// from before, into one blank (CR LF into one); the rest of the text, line breaks that the
+// program wrote included, stays as it is. pos follows the text it stood after.
+void blanksForInsertedLineBreaks(const QString &before, QString &input, int &pos) {
+    const qsizetype shorter = std::min(before.size(), input.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == input[start])
+        ++start;
+    qsizetype tail = 0;
+    while (tail < shorter - start &&
+           before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+        ++tail;
+    const qsizetype end = input.size() - tail;
+    if (std::none_of(input.cbegin() + start, input.cbegin() + end, isLineBreak))
+        return;
+    QString inserted;
+    for (qsizetype i = start; i < end; ++i) {
+        if (input[i] == u'\r' && i + 1 < end && input[i + 1] == u'\n')
+            continue;
+        inserted += isLineBreak(input[i]) ? QChar(u' ') : input[i];
+    }
+    const qsizetype removed = (end - start) - inserted.size();
+    if (pos >= end)
+        pos -= int(removed);
+    else if (pos > start)
+        pos = int(std::min<qsizetype>(pos, start + inserted.size()));
+    input.replace(start, end - start, inserted);
+}
+
 // Refuses a change that makes the text longer than the limit, or that brings in a
-// character outside the allowed set. The text before the change is what the edit last
-// showed, so text written by the program (longer, or with other characters) stays, and
-// can still be shortened by the user.
+// character outside the allowed set; a line break that the change brings in becomes a
+// blank first. The text before the change is what the edit last showed, so text written by
+// the program (longer, or with other characters) stays, and can still be shortened by the
+// user.
 class TypingValidator : public QValidator {
 public:
     TypingValidator(QLineEdit *edit, int maxLength, QString allowed)
@@ -44,6 +91,7 @@ public:
         // invalid input and stop undoing invalid typing after it.
         if (!edit->isModified())
             return Acceptable;
+        blanksForInsertedLineBreaks(before, input, pos);
         if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size() &&
             !cutToRoom(input, pos))
             return Invalid;
@@ -210,6 +258,27 @@ protected:
     }
 };
 
+// Gives every line edit that has no validator of its own (a spin box's has) the typing
+// validator, when the edit is first made ready to show, so that no paste or drop brings a
+// line break into it.
+class LineBreaksBecomeBlanks : public QObject {
+public:
+    using QObject::QObject;
+
+    static void prepare(QObject *object) {
+        auto *edit = qobject_cast<QLineEdit *>(object);
+        if (edit && !edit->validator())
+            validatorOf(edit);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Polish)
+            prepare(watched);
+        return false;
+    }
+};
+
 const QString digits = QStringLiteral("0123456789");
 
 } // namespace
@@ -222,6 +291,17 @@ void selectWholeTextOnFocus() {
         return;
     installed = new WholeTextSelection(qApp);
     qApp->installEventFilter(installed);
+}
+
+void pastedLineBreaksBecomeBlanks() {
+    static QPointer<LineBreaksBecomeBlanks> installed;
+    if (installed || !qApp)
+        return;
+    installed = new LineBreaksBecomeBlanks(qApp);
+    qApp->installEventFilter(installed);
+    // The edits made before, once: those shown already get no further polish.
+    for (QWidget *widget : QApplication::allWidgets())
+        LineBreaksBecomeBlanks::prepare(widget);
 }
 
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave) {
@@ -247,6 +327,16 @@ void highlight(QWidget *edit, QWidget *highlightWidget) {
             if (guard)
                 guard->hide();
         });
+}
+
+void highlightsByName(QWidget *container, const QList<QLineEdit *> &edits) {
+    for (QLineEdit *edit : edits) {
+        const QString name = QStringLiteral("eff") + edit->objectName().mid(3);
+        if (auto *found = container->findChild<QWidget *>(name))
+            highlight(edit, found);
+        else
+            qWarning("%s has no highlight %s", qPrintable(edit->objectName()), qPrintable(name));
+    }
 }
 
 void returnMovesTo(QWidget *from, QWidget *to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -19,11 +20,21 @@ namespace FieldRules {
 // windows' base classes call it.
 void selectWholeTextOnFocus();
 
+// A line break pasted or dropped into any line edit of the program becomes a blank (CR LF
+// one blank), before the text reaches the edit; text that the program writes into an edit
+// stays as written. Installed once for the whole application; the windows' base classes
+// call it.
+void pastedLineBreaksBecomeBlanks();
+
 // Runs enter when the widget gains the focus and leave when it loses it.
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave);
 
 // Styles the yellow highlight and shows it exactly while the edit has the focus.
 void highlight(QWidget *edit, QWidget *highlight);
+
+// Gives each edit its highlight, the widget of container named after it (txtCausale,
+// effCausale).
+void highlightsByName(QWidget *container, const QList<QLineEdit *> &edits);
 
 // Return (or the keypad's Enter) in `from` moves the focus to `to`.
 void returnMovesTo(QWidget *from, QWidget *to);

@@ -2,10 +2,9 @@
 
 #include "common/TextHelpers.h"
 
+#include <QLineEdit>
 #include <QList>
 #include <QString>
-
-class QWidget;
 
 // A record form's one table from its controls (edits and hidden labels) to the fields of
 // its record. The form reads it when it shows a record and when it saves one, and takes
@@ -21,6 +20,15 @@ template <class FieldId> struct Binding {
     Keys keys = Keys::Any;
     int narrowerLimit = 0; // 0: the field's width
 };
+
+// The table's edits, without its hidden labels.
+template <class FieldId> QList<QLineEdit *> edits(const QList<Binding<FieldId>> &table) {
+    QList<QLineEdit *> found;
+    for (const Binding<FieldId> &binding : table)
+        if (auto *edit = qobject_cast<QLineEdit *>(binding.control))
+            found.append(edit);
+    return found;
+}
 
 // The text of an edit or a label.
 QString text(const QWidget *control);

@@ -6,7 +6,7 @@ class TextGridModel;
 
 // The data grid of the export windows: one row per record, rows of a fixed height with
 // alternating backgrounds, a caption over each column, and typing only in the columns that
-// accept it.
+// accept it, an amount column's with the amount edits' keys.
 class RecordGridView : public QTableView {
     Q_OBJECT
 public:

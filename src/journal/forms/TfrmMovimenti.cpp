@@ -128,16 +128,8 @@ void TfrmMovimenti::FormCreate() {
 }
 
 void TfrmMovimenti::bindFields() {
-    const QList<QLineEdit *> edits = {ui->txtData,       ui->txtCausale,      ui->txtPromemoria,
-                                      ui->txtDataSca,    ui->txtPreavviso,    ui->txtImporto,
-                                      ui->txtPagatore,   ui->txtRecapitoPag,  ui->txtCodFisc,
-                                      ui->txtPartitaIva, ui->txtCategoria,    ui->txtEmail,
-                                      ui->txtPagamento,  ui->txtBeneficiario, ui->txtRecapitoBen,
-                                      ui->txtRicevuta,   ui->txtNote,         ui->txtTariffa};
     // Each edit's highlight is named after it: txtCausale, effCausale.
-    for (QLineEdit *edit : edits)
-        FieldRules::highlight(edit, ui->panContainer->findChild<QWidget *>(
-                                        QStringLiteral("eff") + edit->objectName().mid(3)));
+    FieldRules::highlightsByName(ui->panContainer, RecordFields::edits(fieldTable(*ui)));
     FieldRules::onFocus(ui->txtImporto, {}, [this] { btnCentsClick(); });
 
     // Return walks the fields in order; in the two dates it opens the calendar instead, so

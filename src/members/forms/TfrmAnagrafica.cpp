@@ -131,28 +131,8 @@ void TfrmAnagrafica::FormCreate() {
 }
 
 void TfrmAnagrafica::bindFields() {
-    const QList<QPair<QLineEdit *, QWidget *>> highlights = {
-        {ui->txtDipendente, ui->effDipendente},
-        {ui->txtCittadinanza, ui->effCittadinanza},
-        {ui->txtStipendio, ui->effStipendio},
-        {ui->txtLuogo, ui->effLuogo},
-        {ui->txtDataNasc, ui->effDataNasc},
-        {ui->txtCodFisc, ui->effCodFisc},
-        {ui->txtPartitaIva, ui->effPartitaIva},
-        {ui->txtIndirizzo, ui->effIndirizzo},
-        {ui->txtCitta, ui->effCitta},
-        {ui->txtProv, ui->effProv},
-        {ui->txtCap, ui->effCap},
-        {ui->txtQualifiche, ui->effQualifiche},
-        {ui->txtFamiliari, ui->effFamiliari},
-        {ui->txtIban, ui->effIban},
-        {ui->txtNote, ui->effNote},
-        {ui->txtDataSca, ui->effDataSca},
-        {ui->txtPreavviso, ui->effPreavviso},
-        {ui->txtRecapito, ui->effRecapito},
-        {ui->txtEmail, ui->effEmail}};
-    for (const auto &[edit, highlight] : highlights)
-        FieldRules::highlight(edit, highlight);
+    // Each edit's highlight is named after it: txtDipendente, effDipendente.
+    FieldRules::highlightsByName(ui->panContainer, RecordFields::edits(fieldTable(*ui)));
     FieldRules::onFocus(ui->txtStipendio, {}, [this] { txtStipendioExit(); });
 
     // Return walks the fields in order; in the expiry date it opens the calendar instead,
