@@ -1,8 +1,9 @@
 #include "common/forms/ButtonKeys.h"
 
+#include "common/forms/EventHook.h"
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -40,11 +41,7 @@ protected:
 namespace ButtonKeys {
 
 void returnPressesFocusedButton() {
-    static QPointer<ReturnAsSpace> installed;
-    if (installed || !qApp)
-        return;
-    installed = new ReturnAsSpace(qApp);
-    qApp->installEventFilter(installed);
+    installOnApplication<ReturnAsSpace>();
 }
 
 } // namespace ButtonKeys

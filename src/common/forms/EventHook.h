@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 // Runs a function for every event that reaches a widget, before the widget itself sees it.
@@ -21,3 +23,15 @@ private:
     QObject *target;
     Handler handler;
 };
+
+// Installs one filter of the given kind on the whole application, the first time only (again
+// if the application that had it has gone). True when this call installed it.
+template <class Filter> bool installOnApplication() {
+    static QPointer<Filter> installed;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (installed || !application)
+        return false;
+    installed = new Filter(application);
+    application->installEventFilter(installed);
+    return true;
+}

@@ -286,19 +286,12 @@ const QString digits = QStringLiteral("0123456789");
 namespace FieldRules {
 
 void selectWholeTextOnFocus() {
-    static QPointer<WholeTextSelection> installed;
-    if (installed || !qApp)
-        return;
-    installed = new WholeTextSelection(qApp);
-    qApp->installEventFilter(installed);
+    installOnApplication<WholeTextSelection>();
 }
 
 void pastedLineBreaksBecomeBlanks() {
-    static QPointer<LineBreaksBecomeBlanks> installed;
-    if (installed || !qApp)
+    if (!installOnApplication<LineBreaksBecomeBlanks>())
         return;
-    installed = new LineBreaksBecomeBlanks(qApp);
-    qApp->installEventFilter(installed);
     // The edits made before, once: those shown already get no further polish.
     for (QWidget *widget : QApplication::allWidgets())
         LineBreaksBecomeBlanks::prepare(widget);
