@@ -17,6 +17,7 @@ struct Seam {
     int failingStep = -1;
     int steps = 0;
     int lockWait = 3000;
+    int pauseAfterCreate = 0;
 };
 
 Seam &seam() {
@@ -126,6 +127,14 @@ bool remove(const QString &path) {
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
 
+int createNew(const QString &path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 && seam().pauseAfterCreate > 0)
+        ::usleep(useconds_t(seam().pauseAfterCreate));
+    return fd;
+}
+
 bool lock(int fd, Lock kind) {
     const int operation = (kind == Lock::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
     QElapsedTimer waited;
@@ -158,6 +167,10 @@ bool tryLockExclusive(int fd) {
 
 void setLockWait(int milliseconds) {
     seam().lockWait = milliseconds;
+}
+
+void setPauseAfterCreate(int microseconds) {
+    seam().pauseAfterCreate = microseconds;
 }
 
 void setSpaceLeft(qint64 bytes) {

@@ -23,6 +23,9 @@ bool syncFolder(const QString &folder);
 bool rename(const QString &from, const QString &to);
 // Removes a file; true when it is gone.
 bool remove(const QString &path);
+// Creates a new empty file, readable and writable, opened read-write; -1 when it could not
+// be created or a file of that name exists (errno EEXIST).
+int createNew(const QString &path);
 
 // An advisory lock on an open file, shared or exclusive, held by the open file itself and
 // released when it is closed or its process dies. A lock held by another open file is waited
@@ -42,6 +45,9 @@ void setSpaceLeft(qint64 bytes);
 void setFailingStep(int step);
 // Tests only: the steps taken since the last setFailingStep.
 int steps();
+// Tests only: a pause after each file createNew makes, in microseconds, as a busy machine
+// may make between two steps.
+void setPauseAfterCreate(int microseconds);
 // Tests only: how long lock() waits for a lock held elsewhere, in milliseconds (3000 unless
 // set).
 void setLockWait(int milliseconds);

@@ -104,7 +104,8 @@ bool belongs(const Undo &undo, qint64 fileSize, int recordSize, const QByteArray
 
 } // namespace
 
-ArchiveError::ArchiveError(const QString &what) : std::runtime_error(what.toStdString()) {}
+ArchiveError::ArchiveError(const QString &what, bool heldElsewhere)
+    : std::runtime_error(what.toStdString()), m_heldElsewhere(heldElsewhere) {}
 
 FixedRecordFile::FixedRecordFile(const QString &path, int recordSize, Access access)
     : m_file(path), m_undoPath(undoPath(path)), m_recordSize(recordSize) {
@@ -172,8 +173,9 @@ bool FixedRecordFile::removeUndo() {
 void FixedRecordFile::lock(FileLayer::Lock kind) {
     if (!FileLayer::lock(m_file.handle(), kind)) {
         m_exclusive = false;
-        throw ArchiveError(QStringLiteral("lock %1: in use by another copy of the program")
-                               .arg(m_file.fileName()));
+        throw ArchiveError(
+            QStringLiteral("lock %1: in use by another copy of the program").arg(m_file.fileName()),
+            true);
     }
     m_exclusive = kind == FileLayer::Lock::Exclusive;
 }

@@ -13,7 +13,12 @@
 // what failed, for diagnostics; windows show their own messages.
 class ArchiveError : public std::runtime_error {
 public:
-    explicit ArchiveError(const QString &what);
+    explicit ArchiveError(const QString &what, bool heldElsewhere = false);
+    // Another copy of the program held the archive longer than the lock wait.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+
+private:
+    bool m_heldElsewhere;
 };
 
 // One open archive of fixed-size records: a flat sequence with no header, record n

@@ -16,8 +16,9 @@ ListSelection selectLines(const ArchiveWalk &walk, const ListedRule &listed,
                 selection.lines.endLine(number);
             }
         });
-    } catch (const ArchiveError &) {
+    } catch (const ArchiveError &error) {
         selection.complete = false;
+        selection.heldElsewhere = error.heldElsewhere();
     }
     return selection;
 }

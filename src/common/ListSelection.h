@@ -21,6 +21,8 @@ struct ListSelection {
     // False when the archive could not be opened or read to its end; the lines read
     // before the failure are kept.
     bool complete = true;
+    // The failure was another copy of the program holding the archive.
+    bool heldElsewhere = false;
 };
 
 // Visits every record of one archive in file order (MemberArchive::forEach and the like);

@@ -53,10 +53,20 @@ QString systemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Whether the open file fd is still the one named name: a temporary file taken away by another
+// copy's clean-up has no name left, or (by a rare chance) a new file has its name.
+bool stillNamed(int fd, const QString &name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && opened.st_nlink > 0 &&
+           ::lstat(QFile::encodeName(name).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 // A crash between creating a temporary file and renaming it leaves it behind; the next
 // write of the same file clears them. A temporary file in use holds a lock of its writer's,
 // so that another copy of the program writing the same file leaves it alone; a dead
-// writer's lock is gone with it.
+// writer's lock is gone with it. What is removed is the file that was locked, under its lock.
 void removeLeftovers(const QString &path) {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
@@ -65,33 +75,40 @@ void removeLeftovers(const QString &path) {
     for (const QString &name : names) {
         if (!SafeWrite::isTemporaryOf(name, target.fileName()))
             continue;
-        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
-        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const QString leftover = folder.filePath(name);
+        const int fd =
+            ::open(QFile::encodeName(leftover).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (FileLayer::tryLockExclusive(fd))
-            ::unlink(leftover.constData());
+        if (FileLayer::tryLockExclusive(fd) && stillNamed(fd, leftover))
+            ::unlink(QFile::encodeName(leftover).constData());
         ::close(fd);
     }
 }
 
-// Creates a new temporary file beside path, with the permissions of the file it replaces.
+// Creates a new temporary file beside path, with the permissions of the file it replaces, and
+// locks it. Another copy's clean-up may find the file between its creation and its lock and
+// take it away; a file that is locked and still has its name is safe from then on, and in
+// any other case a new one is made.
 int createTemporary(const QString &path, QString *temporary) {
     struct stat old {};
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &old) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         *temporary = path + TemporaryMark + randomPart();
-        const int fd = ::open(QFile::encodeName(*temporary).constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            // Held until the file is placed or removed: see removeLeftovers.
-            FileLayer::tryLockExclusive(fd);
+        const int fd = FileLayer::createNew(*temporary);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                break;
+            continue;
+        }
+        // Held until the file is placed or removed: see removeLeftovers.
+        if (FileLayer::tryLockExclusive(fd) && stillNamed(fd, *temporary)) {
             if (replacing && S_ISREG(old.st_mode))
                 ::fchmod(fd, old.st_mode & 07777);
             return fd;
         }
-        if (errno != EEXIST)
-            break;
+        // The clean-up that holds it removes it.
+        ::close(fd);
     }
     temporary->clear();
     return -1;

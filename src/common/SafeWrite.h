@@ -11,7 +11,8 @@
 // file's place in one rename. On any failure the old file stays as it was and the
 // temporary file is removed; temporary files left by an earlier crash are removed the next
 // time the same file is written. Temporary files carry a mark of the program's own in their
-// name, and only those are ever removed.
+// name, and only those are ever removed. Two copies of the program writing the same file at
+// once both succeed, and the later one's file stands.
 namespace SafeWrite {
 
 // Returns false, with the reason in *error when given, if the file could not be replaced.

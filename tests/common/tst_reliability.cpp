@@ -41,10 +41,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -162,6 +164,7 @@ private slots:
     void anyFailingStepKeepsTheOldFile();
     void anyFailingStepOfAPiecewiseWrite();
     void leftoversAreRemovedByTheNextWrite();
+    void killedWritersFileGoesAtTheNextWrite();
     void pdfOnFullDiskKeepsTheOldFile();
     void printFromPreviewToFileOnFullDisk();
     void onlyWholePdfsCount();
@@ -370,6 +373,40 @@ void TestReliability::leftoversAreRemovedByTheNextWrite() {
         for (const QString &name : others)
             QCOMPARE(fileBytes(own.file(name)), QByteArray("x"));
     }
+}
+
+void TestReliability::killedWritersFileGoesAtTheNextWrite() {
+    // A copy is killed while it writes Redo.xls: its temporary file stays while it lives, and
+    // the next write after its death takes it away.
+    const QString target = folder->file(QStringLiteral("Redo.xls"));
+    writeBytes(target, "old");
+    const RunningChild writer = startChild([&] {
+        SafeWrite::writeFile(target, [](const SafeWrite::PutPiece &put) -> bool {
+            QByteArray piece("half of it");
+            put(piece, piece.size());
+            for (;;)
+                ::pause();
+        });
+        return QByteArray();
+    });
+    QVERIFY(writer.pid > 0);
+    // Never left running when a check fails.
+    auto killed = qScopeGuard([&] {
+        ::kill(writer.pid, SIGKILL);
+        finishChild(writer);
+    });
+    QStringList during;
+    QTRY_COMPARE((during = strayFiles(folder->path(), {QStringLiteral("Redo.xls")})).size(), 1);
+    QVERIFY(SafeWrite::isTemporaryOf(during.first(), QStringLiteral("Redo.xls")));
+
+    QVERIFY(SafeWrite::writeFile(target, "while it writes"));
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.xls")}), during);
+    killed.dismiss();
+    ::kill(writer.pid, SIGKILL);
+    QCOMPARE(finishChild(writer).status, -1);
+    QVERIFY(SafeWrite::writeFile(target, "after its death"));
+    QCOMPARE(strayFiles(folder->path(), {QStringLiteral("Redo.xls")}), QStringList());
+    QCOMPARE(fileBytes(target), QByteArray("after its death"));
 }
 
 void TestReliability::pdfOnFullDiskKeepsTheOldFile() {

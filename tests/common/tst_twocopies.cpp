@@ -3,15 +3,21 @@
 // movements), the other browsing (counts, reads, whole-archive scans) and, in one case, saving
 // records of its own. Afterwards every save a child was told had succeeded is in the archive,
 // none was undone by the other copy, no record is torn and no append took another's number.
-// TARVELLO_ROUNDS sets the number of rounds.
+// TARVELLO_ROUNDS sets the number of rounds. Two copies replacing the same file (an export,
+// the password store) both succeed every time; TARVELLO_WRITES sets the number of writes.
 #include "support/ChildProcess.h"
 #include "support/TestSupport.h"
 
 #include "common/FileLayer.h"
 #include "common/FixedRecordFile.h"
+#include "common/SafeWrite.h"
+#include "common/forms/ClickableLabel.h"
+#include "dialogs/forms/ExportWindow.h"
 #include "journal/JournalArchive.h"
 #include "members/MemberArchive.h"
+#include "members/forms/TfrmExpAnagrafica.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRandomGenerator>
@@ -169,6 +175,80 @@ QList<QByteArray> recordsIn(const QByteArray &file, int size) {
     return records;
 }
 
+// The content of one copy's write of a shared file: no two writes are alike, and each is a few
+// pages, so that a file made of two writes equals neither.
+QByteArray sharedContent(int copy, int write) {
+    return QByteArray("copia %1 scrittura %2 ")
+        .replace("%1", QByteArray::number(copy))
+        .replace("%2", QByteArray::number(write))
+        .repeated(400);
+}
+
+// One copy replacing the same file again and again, in turn by each of the safe writer's ways:
+// whole, piece by piece, and through a file name of its own as the printer writes. Reports
+// how many writes failed, and the reasons given.
+QByteArray replaceInLoop(const QString &target, int copy, int writes, int pause) {
+    FileLayer::setPauseAfterCreate(pause);
+    int failed = 0;
+    QStringList reasons;
+    for (int write = 0; write < writes; ++write) {
+        const QByteArray content = sharedContent(copy, write);
+        QString reason;
+        bool written = false;
+        switch (write % 3) {
+        case 0:
+            written = SafeWrite::writeFile(target, content, &reason);
+            break;
+        case 1:
+            written = SafeWrite::writeFile(
+                target,
+                [&content](const SafeWrite::PutPiece &put) {
+                    QByteArray piece = content;
+                    return put(piece, piece.size());
+                },
+                &reason);
+            break;
+        default: {
+            SafeWrite::Pending pending(target);
+            QFile file(pending.temporaryPath());
+            written = !pending.temporaryPath().isEmpty() && file.open(QIODevice::WriteOnly) &&
+                      file.write(content) == content.size() && file.flush() &&
+                      pending.commit([&content](const QByteArray &got) { return got == content; });
+            reason = QStringLiteral("through its own name");
+        }
+        }
+        if (!written) {
+            ++failed;
+            if (!reasons.contains(reason))
+                reasons << reason;
+        }
+    }
+    return QByteArray::number(failed) + ' ' + reasons.join(QStringLiteral("; ")).toUtf8();
+}
+
+// One copy exporting the members again and again through the export window, as a user
+// clicking "Esporta": reports how many exports showed the failure and how many were written
+// (the window then asks whether to open the file).
+QByteArray exportInLoop(int exports, int pause) {
+    FileLayer::setPauseAfterCreate(pause);
+    MessageSpy messages;
+    TfrmExpAnagrafica window(nullptr);
+    window.show();
+    for (int round = 0; round < exports; ++round) {
+        messages.answerNext(true);  // export
+        messages.answerNext(false); // do not open the file
+        QTest::mouseClick(child<ClickableLabel>(&window, QStringLiteral("cmdEsporta")),
+                          Qt::LeftButton);
+    }
+    int failed = 0;
+    int written = 0;
+    for (const MessageSpy::Shown &box : messages.shown) {
+        failed += box.text == ExportWindow::ExportFailure ? 1 : 0;
+        written += box.text == ExportWindow::AskOpen ? 1 : 0;
+    }
+    return QByteArray::number(failed) + " failed, " + QByteArray::number(written) + " written";
+}
+
 } // namespace
 
 class TestTwoCopies : public QObject {
@@ -178,6 +258,9 @@ private slots:
     void noConfirmedSaveLostOrUndone_data();
     void noConfirmedSaveLostOrUndone();
     void lockHeldElsewhere();
+    void sameFileReplacedByBoth_data();
+    void sameFileReplacedByBoth();
+    void twoCopiesExportTogether();
 };
 
 void TestTwoCopies::noConfirmedSaveLostOrUndone_data() {
@@ -321,5 +404,71 @@ void TestTwoCopies::lockHeldElsewhere() {
     FileLayer::setLockWait(3000);
 }
 
-QTEST_GUILESS_MAIN(TestTwoCopies)
+void TestTwoCopies::sameFileReplacedByBoth_data() {
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<int>("pause");
+    // By each copy, unless TARVELLO_WRITES says.
+    const int writes = qEnvironmentVariableIsSet("TARVELLO_WRITES")
+                           ? qEnvironmentVariableIntValue("TARVELLO_WRITES")
+                           : 1000;
+    QTest::newRow("as fast as they go") << writes << 0;
+    // A busy machine: each copy stops a while between creating its temporary file and the
+    // next step, where the other copy's clean-up of leftovers finds the file.
+    QTest::newRow("a pause after each temporary file is created") << writes / 5 << 3000;
+}
+
+void TestTwoCopies::sameFileReplacedByBoth() {
+    // Two copies exporting Redo.xls, or changing the password, at the same moment: every write
+    // of each copy succeeds, the file ends as one copy's last write, whole, and nothing is
+    // left beside it.
+    QFETCH(int, writes);
+    QFETCH(int, pause);
+    TempProgramFolder folder;
+    const QString target = folder.file(QStringLiteral("Redo.xls"));
+    writeBytes(target, "previous export");
+    QElapsedTimer clock;
+    clock.start();
+    const RunningChild first = startChild([&] { return replaceInLoop(target, 1, writes, pause); });
+    const RunningChild second = startChild([&] { return replaceInLoop(target, 2, writes, pause); });
+    QVERIFY(first.pid > 0 && second.pid > 0);
+    const ChildResult one = finishChild(first, 100000);
+    const ChildResult two = finishChild(second, 100000);
+    qInfo("%d writes by each copy in %lld ms; failed: %s and %s", writes, clock.elapsed(),
+          one.report.constData(), two.report.constData());
+    QCOMPARE(one.status, 0);
+    QCOMPARE(two.status, 0);
+    QCOMPARE(one.report, QByteArray("0 "));
+    QCOMPARE(two.report, QByteArray("0 "));
+    const QByteArray last = fileBytes(target);
+    QVERIFY(last == sharedContent(1, writes - 1) || last == sharedContent(2, writes - 1));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("Redo.xls")}));
+}
+
+void TestTwoCopies::twoCopiesExportTogether() {
+    // Two users export the members to Redo.xls at the same moment: neither is told that the
+    // export failed, and the file is one whole export. Each copy pauses after creating its
+    // temporary file, as on a busy machine, so that the two meet at every export.
+    const int exports = 40;
+    const int pause = 3000;
+    TempProgramFolder folder;
+    MemberArchive::append(TSchedaSocio::decode(initialBytes(MemberRewrite, 1)));
+    const QString xls = folder.file(QStringLiteral("Redo.xls"));
+    const RunningChild first = startChild([&] { return exportInLoop(exports, pause); });
+    const RunningChild second = startChild([&] { return exportInLoop(exports, pause); });
+    QVERIFY(first.pid > 0 && second.pid > 0);
+    const ChildResult one = finishChild(first, 100000);
+    const ChildResult two = finishChild(second, 100000);
+    qInfo("exports: %s and %s", one.report.constData(), two.report.constData());
+    QCOMPARE(one.status, 0);
+    QCOMPARE(two.status, 0);
+    const QByteArray allWell = "0 failed, " + QByteArray::number(exports) + " written";
+    QCOMPARE(one.report, allWell);
+    QCOMPARE(two.report, allWell);
+    QVERIFY(fileBytes(xls).contains("</html>"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("Redo.pro"), QStringLiteral("Redo.xls")}));
+}
+
+QTEST_MAIN(TestTwoCopies)
 #include "tst_twocopies.moc"

@@ -4,8 +4,10 @@
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
+#include "common/AccessFailure.h"
 #include "common/CercaSuccessivo.h"
 #include "common/Clock.h"
+#include "common/FileLayer.h"
 #include "common/forms/DialogRunner.h"
 #include "common/forms/ListLinesView.h"
 #include "common/forms/ReportPrinter.h"
@@ -19,8 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +119,7 @@ private slots:
     void searchListsMatchesWithCount_data();
     void searchListsMatchesWithCount();
     void pendingWindowListsDueUnsettled();
+    void pendingWindowSaysWhenAnotherCopyHoldsTheArchive();
 
     void equalLinesLoadTheirOwnRecord_data();
     void equalLinesLoadTheirOwnRecord();
@@ -249,6 +257,32 @@ void TestJournalListWindows::pendingWindowListsDueUnsettled() {
     clickButton(&window, "btnChiudi");
     QVERIFY(!window.isVisible());
     QCOMPARE(list->rowCount(), 0);
+}
+
+void TestJournalListWindows::pendingWindowSaysWhenAnotherCopyHoldsTheArchive() {
+    // An empty list would say that nothing is to be paid: the user is told that the archive
+    // could not be read, and the list shows once the other copy lets it go.
+    FileLayer::setLockWait(100);
+    auto restore = qScopeGuard([] { FileLayer::setLockWait(3000); });
+    // Another copy writing the archive: its lock, on an open file of its own.
+    const int other = ::open(QFile::encodeName(archive()).constData(), O_RDWR);
+    QVERIFY(other >= 0);
+    QVERIFY(::flock(other, LOCK_EX) == 0);
+    {
+        MessageSpy messages;
+        TfrmSospesiMov window(frmMovimenti);
+        window.show();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
+        QCOMPARE(messages.shown[0].text, AccessFailureMessage);
+        QCOMPARE(listOf(&window)->rowCount(), 0);
+    }
+    ::close(other);
+    MessageSpy messages;
+    TfrmSospesiMov window(frmMovimenti);
+    window.show();
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(records(listOf(&window)), QList<int>({7, 2, 1, 3}));
 }
 
 void TestJournalListWindows::equalLinesLoadTheirOwnRecord_data() {

@@ -3,8 +3,10 @@
 #include "support/Records.h"
 #include "support/TestSupport.h"
 
+#include "common/AccessFailure.h"
 #include "common/CercaSuccessivo.h"
 #include "common/Clock.h"
+#include "common/FileLayer.h"
 #include "common/forms/DialogRunner.h"
 #include "common/forms/ListLinesView.h"
 #include "common/forms/ReportPrinter.h"
@@ -20,8 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +115,8 @@ private slots:
 
     void dueWindows_data();
     void dueWindows();
+    void dueWindowsSayWhenAnotherCopyHoldsTheArchive_data();
+    void dueWindowsSayWhenAnotherCopyHoldsTheArchive();
 };
 
 void TestMemberListWindows::initTestCase() {
@@ -302,6 +311,48 @@ void TestMemberListWindows::dueWindows() {
     QCOMPARE(targets.got[0].number, 4);
     QCOMPARE(targets.got[0].card, QStringLiteral("R-4"));
     QVERIFY(messages.shown.isEmpty());
+}
+
+void TestMemberListWindows::dueWindowsSayWhenAnotherCopyHoldsTheArchive_data() {
+    QTest::addColumn<bool>("expiredList");
+    QTest::addColumn<QList<int>>("records");
+    QTest::newRow("due") << false << QList<int>{3, 2, 4};
+    QTest::newRow("expired") << true << QList<int>{2, 4};
+}
+
+void TestMemberListWindows::dueWindowsSayWhenAnotherCopyHoldsTheArchive() {
+    // An empty list would say that nobody is due: the user is told that the archive could not
+    // be read, and the list shows once the other copy lets it go.
+    QFETCH(bool, expiredList);
+    QFETCH(QList<int>, records);
+    TempProgramFolder folder;
+    writeFixture();
+    FileLayer::setLockWait(100);
+    auto restore = qScopeGuard([] { FileLayer::setLockWait(3000); });
+    const auto open = [expiredList]() -> std::unique_ptr<MemberDueWindow> {
+        if (expiredList)
+            return std::make_unique<TfrmScadute>(nullptr);
+        return std::make_unique<TfrmSospesi>(nullptr);
+    };
+    // Another copy writing the archive: its lock, on an open file of its own.
+    const int other = ::open(QFile::encodeName(MemberArchive::path()).constData(), O_RDWR);
+    QVERIFY(other >= 0);
+    QVERIFY(::flock(other, LOCK_EX) == 0);
+    {
+        MessageSpy messages;
+        const auto window = open();
+        window->show();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
+        QCOMPARE(messages.shown[0].text, AccessFailureMessage);
+        QCOMPARE(listOf(window.get())->rowCount(), 0);
+    }
+    ::close(other);
+    MessageSpy messages;
+    const auto window = open();
+    window->show();
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(listOf(window.get())->rowCount(), records.size());
 }
 
 QTEST_MAIN(TestMemberListWindows)
