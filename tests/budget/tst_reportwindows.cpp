@@ -471,8 +471,7 @@ void TestReportWindows::reportListAndTotals() {
         QVERIFY(!child<QLabel>(report, "lblEsclusi")->isVisible());
 
         // A double-click loads nothing and leaves the window open.
-        const QRect first = lines->visualRect(lines->model()->index(0, 0));
-        QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, first.center());
+        doubleClickRow(lines, 0);
         QVERIFY(report->isVisible());
 
         QTest::mouseClick(child<QPushButton>(report, "btnEsci"), Qt::LeftButton);

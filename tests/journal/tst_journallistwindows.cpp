@@ -79,11 +79,6 @@ QList<int> records(ListLinesView *list) {
     return out;
 }
 
-void doubleClickRow(ListLinesView *list, int row) {
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 void clickButton(QWidget *window, const char *name) {
     QTest::mouseClick(child<QPushButton>(window, QLatin1String(name)), Qt::LeftButton);
 }

@@ -88,11 +88,6 @@ ListLinesView *listOf(QWidget *window) {
     return child<ListLinesView>(window, QStringLiteral("lstRecords"));
 }
 
-void doubleClickRow(ListLinesView *list, int row) {
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
 void clickButton(QWidget *window, const char *name) {
     QTest::mouseClick(child<QPushButton>(window, QLatin1String(name)), Qt::LeftButton);
 }

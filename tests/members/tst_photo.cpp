@@ -283,8 +283,7 @@ void TestPhoto::chooseInSearchWindow(const QString &name) {
         QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnCerca")), Qt::LeftButton);
         auto *list = child<ListLinesView>(dialog, QStringLiteral("lstRecords"));
         QCOMPARE(list->rowCount(), 1);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualRect(list->model()->index(0, 0)).center());
+        doubleClickRow(list, 0);
         QVERIFY(!dialog->isVisible());
     });
     click("btnTrova");

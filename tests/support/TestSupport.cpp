@@ -164,6 +164,11 @@ void typeText(QWidget *widget, const QString &text) {
     }
 }
 
+void doubleClickRow(QAbstractItemView *view, int row) {
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
 void pasteText(QWidget *widget, const QString &text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);

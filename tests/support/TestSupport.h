@@ -2,6 +2,7 @@
 
 #include "common/forms/MessageBoxes.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -109,6 +110,9 @@ void typeText(QWidget *widget, const QString &text);
 
 // Puts the text on the clipboard and pastes it into the widget with Ctrl+V, as the user does.
 void pasteText(QWidget *widget, const QString &text);
+
+// Double-clicks the row of a list or grid, as the user chooses a line.
+void doubleClickRow(QAbstractItemView *view, int row);
 
 // Finds a named child or fails the test.
 template <class T> T *child(QWidget *parent, const QString &name);
