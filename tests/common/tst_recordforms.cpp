@@ -46,9 +46,8 @@ struct RecordForm {
     const char *saveButton;
     // Every data edit of the form; each has a highlight named after it (txtNote, effNote).
     QStringList edits;
-    // Writes a record with every field filled, each with a text of its own, and returns
-    // it as the archive gives it back.
-    QStringList (*writeEveryField)(const QString &archive);
+    // Appends a record with every field filled, each with a text of its own.
+    void (*writeEveryField)(const QString &archive);
     // Reads record 1 of the archive, field by field.
     QStringList (*readFields)(const QString &archive);
     // The area's search window, tagged as its record form tags it.
@@ -69,7 +68,7 @@ template <class Record, class FieldId> QStringList fieldsOf(const Record &record
     return texts;
 }
 
-QStringList writeEveryMemberField(const QString &) {
+void writeEveryMemberField(const QString &) {
     TSchedaSocio record;
     for (int id = 0; id < MemberField::Count; ++id)
         record.text(MemberField::Id(id)) =
@@ -79,10 +78,9 @@ QStringList writeEveryMemberField(const QString &) {
     record.DataSca = QStringLiteral("28/02/2027");
     record.Preavviso = QStringLiteral("123");
     MemberArchive::append(record);
-    return fieldsOf<TSchedaSocio, MemberField::Id>(MemberArchive::read(1));
 }
 
-QStringList writeEveryMovementField(const QString &archive) {
+void writeEveryMovementField(const QString &archive) {
     TSchedaMovimento record;
     for (int id = 0; id < MovementField::Count; ++id)
         record.text(MovementField::Id(id)) =
@@ -98,7 +96,6 @@ QStringList writeEveryMovementField(const QString &archive) {
     record.Totale = QStringLiteral("-1234,56");
     record.Saldato = MovementFlag::text(true);
     JournalArchive::append(archive, record);
-    return fieldsOf<TSchedaMovimento, MovementField::Id>(JournalArchive::read(archive, 1));
 }
 
 void openMembers() {
@@ -266,7 +263,8 @@ void TestRecordForms::everyFieldIsShownAndSavedBack() {
     const RecordForm &record = formNamed(kind);
     open(record);
     const QString archive = folder->file(record.archiveFile);
-    const QStringList written = record.writeEveryField(archive);
+    record.writeEveryField(archive);
+    const QStringList written = record.readFields(archive);
     click("cmdPrimo");
     QCOMPARE(posizione(), QStringLiteral("1"));
     click(record.saveButton);
