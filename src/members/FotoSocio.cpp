@@ -11,8 +11,8 @@ QString path(const QString &recordNumber) {
     return ProgramFolder::file(recordNumber + QStringLiteral(".jpg"));
 }
 
-QImage load(const QString &recordNumber) {
-    return PhotoFile::read(path(recordNumber));
+Photo load(const QString &recordNumber) {
+    return Photo::fromFile(path(recordNumber));
 }
 
 bool exists(const QString &recordNumber) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "members/Photo.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,9 +11,9 @@ namespace FotoSocio {
 // The photo file of a record: program folder + number + ".jpg".
 QString path(const QString &recordNumber);
 
-// The picture in the record's photo file, read as PhotoFile::read reads any photo; a null
-// image when there is none or it cannot be read as a picture.
-QImage load(const QString &recordNumber);
+// The record's photo file, read as Photo::fromFile reads any photo file; a null photo when
+// there is none or it cannot be read as a picture.
+Photo load(const QString &recordNumber);
 
 // Whether the record's photo file is there, readable or not.
 bool exists(const QString &recordNumber);

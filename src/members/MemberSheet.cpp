@@ -29,13 +29,10 @@ CaptionValueGrid gridFor(MemberSheet::Design design) {
 }
 
 // The photo at no more than 600 dots an inch of its box on the paper: a phone's photo of a
-// hundred million pixels would otherwise make a sheet of some 60 MB for the printer.
-QImage forPrinting(const QImage &photo, const QRectF &box) {
-    const QSize most = (box.size() * 600 / 25.4).toSize();
-    const QSize fitted = photo.size().scaled(most, Qt::KeepAspectRatio);
-    if (fitted.width() >= photo.width())
-        return photo;
-    return photo.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// hundred million pixels would otherwise make a sheet of some 60 MB for the printer, and be
+// decoded whole to make it.
+QImage forPrinting(const Photo &photo, const QRectF &box) {
+    return photo.atMost((box.size() * 600 / 25.4).toSize());
 }
 
 } // namespace
@@ -66,7 +63,7 @@ QList<CaptionValueGrid::Row> rows(const TSchedaSocio &shown) {
     };
 }
 
-ReportDocument build(Design design, const TSchedaSocio &shown, const QImage &photo,
+ReportDocument build(Design design, const TSchedaSocio &shown, const Photo &photo,
                      const QDateTime &moment) {
     RecordSheet sheet;
     sheet.picture(QRectF(3, 3, 17, 13), Artwork::draw(QStringLiteral("schedaana/imgCartella")));

@@ -2,6 +2,7 @@
 
 #include "common/RecordSheet.h"
 #include "common/ReportPage.h"
+#include "members/Photo.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -27,9 +28,9 @@ inline const QString NotesCaption = QStringLiteral("SPAZIO PER APPUNTI:");
 // The 18 rows in order, each value trimmed; the fee follows "€ ".
 QList<CaptionValueGrid::Row> rows(const TSchedaSocio &shown);
 
-// The sheet: the photo goes only into the design with photo; moment is the footer's date
-// and time.
-ReportDocument build(Design design, const TSchedaSocio &shown, const QImage &photo,
+// The sheet: the photo goes only into the design with photo, decoded at no more than 600
+// dots an inch of its box; moment is the footer's date and time.
+ReportDocument build(Design design, const TSchedaSocio &shown, const Photo &photo,
                      const QDateTime &moment);
 
 } // namespace MemberSheet

@@ -3,38 +3,56 @@
 #include "common/SafeWrite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace PhotoFile {
 
-namespace {
-
-// Qt's reader refuses a picture that would take more than its limit read, counting at least
-// 4 bytes a pixel; its own 128 MB refuse any photo above 33 million pixels as if it were
-// none. 1 GiB admits 268 million: the 200-megapixel photos of today's phones (16320 x 12240,
-// 800 MB) with room to spare, while a file that claims more is still refused.
-constexpr int DecodedLimitMiB = 1024;
-
-// QImageReader's limit holds for the whole program: raised for one read, then put back.
-class RaisedAllocationLimit {
-public:
-    RaisedAllocationLimit() : previous(QImageReader::allocationLimit()) {
-        // 0 is no limit at all.
-        if (previous != 0)
-            QImageReader::setAllocationLimit(qMax(previous, DecodedLimitMiB));
+bool readBytes(const QString &path, QByteArray &bytes) {
+    bytes.clear();
+    if (path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    // Opening a FIFO waits for a writer and a device may answer to being opened: only a
+    // regular file is opened, and without waiting, in case the name changed in between.
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    bool read = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                status.st_size <= MostBytes;
+    if (read) {
+        bytes.resize(qsizetype(status.st_size));
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                read = false;
+                break;
+            }
+            if (got == 0)
+                break;
+            done += got;
+        }
+        // A file cut short meanwhile is read as it now is: the decoder judges it.
+        bytes.truncate(done);
     }
-    ~RaisedAllocationLimit() { QImageReader::setAllocationLimit(previous); }
-    RaisedAllocationLimit(const RaisedAllocationLimit &) = delete;
-    RaisedAllocationLimit &operator=(const RaisedAllocationLimit &) = delete;
+    ::close(fd);
+    if (!read)
+        bytes.clear();
+    return read;
+}
 
-private:
-    int previous;
-};
-
-// JPEG has no transparency: the picture is laid on white in its own memory where it has
-// that to itself, since a copy of a photo of 200 million pixels would take 800 MB more.
 void layOnWhite(QImage &picture) {
     if (!picture.hasAlphaChannel())
         return;
@@ -48,20 +66,6 @@ void layOnWhite(QImage &picture) {
         }
     }
     picture.reinterpretAsFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
-QImage read(const QString &path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage picture;
-    {
-        const RaisedAllocationLimit limit;
-        picture = reader.read();
-    }
-    layOnWhite(picture);
-    return picture;
 }
 
 bool write(const QString &path, const QImage &picture) {

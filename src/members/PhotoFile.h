@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -7,11 +8,19 @@
 // the user picks anywhere on disk.
 namespace PhotoFile {
 
-// The picture in the file, turned upright by its EXIF orientation; a null image when the
-// file is missing, holds no picture that can be read, or one that would take more than
-// 1 GiB read (over 268 million pixels; half that at 16 bits a channel). A picture with
-// transparency comes laid on white, as every photo is saved.
-QImage read(const QString &path);
+// The most a photo may take decoded: 1 GiB, over 268 million pixels, room for the
+// 200-megapixel photos of today's phones; a file that claims more is no photo. Also the
+// largest file read as one.
+constexpr qint64 MostBytes = qint64(1) << 30;
+
+// The bytes of the file at path, read whole; false when there is no such file, it cannot be
+// read, is larger than MostBytes, or the name is not a regular file: a FIFO, a device, a
+// socket or a folder is answered at once, never waited on.
+bool readBytes(const QString &path, QByteArray &bytes);
+
+// A picture with transparency laid on white, in its own memory where it has that to itself
+// (JPEG has no transparency); an opaque picture is left as it is.
+void layOnWhite(QImage &picture);
 
 // Writes the picture in the format that the file's extension names (JPEG for ".jpg", at
 // Qt's default quality), replacing the file whole or not at all. False when nothing was

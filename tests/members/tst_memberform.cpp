@@ -430,7 +430,7 @@ void TestMemberForm::photoFollowsTheRecord() {
     QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
     // Record 1 has no photo file: the default picture, and no message.
     click("cmdPrimo");
-    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    QCOMPARE(frmAnagrafica->photo().whole(), TfrmAnagrafica::defaultPhoto());
     QVERIFY(messages->shown.isEmpty());
     // Saving it writes the default picture as its photo file.
     click("btnSalva");
@@ -546,7 +546,7 @@ void TestMemberForm::sheetAndExportButtons() {
     DialogSpy dialogs([&](QDialog *dialog) {
         QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(frmAnagrafica));
         if (auto *sheet = qobject_cast<MemberSheetDialog *>(dialog))
-            logos << sheet->logo();
+            logos << sheet->logo().whole();
     });
     click("btnAnteprima");
     click("btnStampa");

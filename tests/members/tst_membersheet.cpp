@@ -194,7 +194,7 @@ void TestMemberSheet::pageOfEachDesign() {
     const bool withPhoto = design == MemberSheet::Design::WithPhoto;
 
     const QImage photo = photoOf(Qt::red);
-    const ReportDocument sheet = MemberSheet::build(design, member(), photo, Clock::now());
+    const ReportDocument sheet = MemberSheet::build(design, member(), Photo(photo), Clock::now());
     QCOMPARE(sheet.name, QStringLiteral("Scheda informativa"));
     QCOMPARE(sheet.pages.size(), 1);
     const ReportPage &page = sheet.pages.first();
@@ -245,7 +245,7 @@ void TestMemberSheet::largePhotoPrintedAt600Dpi() {
     for (int y = 0; y < 3000; ++y)
         std::fill_n(reinterpret_cast<QRgb *>(photo.scanLine(y)), 2000, qRgb(160, 0, 0));
     const ReportDocument sheet =
-        MemberSheet::build(MemberSheet::Design::WithPhoto, member(), photo, Clock::now());
+        MemberSheet::build(MemberSheet::Design::WithPhoto, member(), Photo(photo), Clock::now());
     const auto pictures = itemsOf(sheet.pages.first(), ReportItem::Kind::Picture);
     QCOMPARE(pictures.size(), 2);
     const QImage printedPhoto = pictures[1]->picture;
@@ -260,7 +260,7 @@ void TestMemberSheet::emptyAndPaddedValues() {
     shown.Note = QStringLiteral(" una nota molto lunga che non sta nella sua casella e resta "
                                 "comunque su una sola riga senza andare a capo ");
     const ReportPage page =
-        MemberSheet::build(MemberSheet::Design::WithoutPhoto, shown, QImage(), Clock::now())
+        MemberSheet::build(MemberSheet::Design::WithoutPhoto, shown, Photo(), Clock::now())
             .pages.first();
     QStringList values(18);
     values[0] = QStringLiteral("Bianchi Anna");
@@ -369,9 +369,9 @@ void TestMemberSheet::printsWhatTheMemberFormShows() {
     else
         dialog = std::make_unique<TfrmAnteprimaAna>(frmAnagrafica);
     // What the member form hands in; showing the dialog takes the form's photo again.
-    dialog->setLogo(photoOf(Qt::green));
+    dialog->setLogo(Photo(photoOf(Qt::green)));
     dialog->show();
-    QCOMPARE(dialog->logo(), photoOf(Qt::blue));
+    QCOMPARE(dialog->logo().whole(), photoOf(Qt::blue));
     if (!withPhoto)
         QTest::mouseClick(c<QRadioButton>(dialog.get(), "optDue"), Qt::LeftButton, {},
                           QPoint(8, 12));
@@ -470,7 +470,7 @@ void TestMemberSheet::withoutTheMemberFormTheDefaultPortrait() {
     TfrmStampaAna dialog(nullptr);
     dialog.show();
     frmAnagrafica = form;
-    QCOMPARE(dialog.logo(), Artwork::draw(QStringLiteral("schedaana/imgBianco")));
+    QCOMPARE(dialog.logo().whole(), Artwork::draw(QStringLiteral("schedaana/imgBianco")));
 }
 
 QTEST_MAIN(TestMemberSheet)

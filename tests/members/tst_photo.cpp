@@ -10,6 +10,7 @@
 #include "common/forms/ClickableLabel.h"
 #include "common/forms/FilePicker.h"
 #include "common/forms/ListLinesView.h"
+#include "common/forms/ReportPrinter.h"
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
@@ -22,6 +23,9 @@
 
 #include <QBuffer>
 #include <QCameraDevice>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -34,6 +38,14 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,15 +87,106 @@ QByteArray imageFormat(const QString &path) {
     return QImageReader(path).format();
 }
 
-// The JPEG of a picture at the quality given (Qt's default when -1).
-QByteArray jpegOf(const QImage &picture, int quality = -1) {
+// The picture in the format given, as Qt writes it.
+QByteArray fileOf(const QImage &picture, const char *format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(picture);
+    return bytes;
+}
+
+// The JPEG of a picture at the quality given (Qt's default when -1), baseline or progressive
+// (the whole picture coarse first, then finer: the rest of a file cut short comes blurred).
+QByteArray jpegOf(const QImage &picture, int quality = -1, bool progressive = false) {
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpg");
     writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
     writer.write(picture);
     return jpeg;
+}
+
+// A photo with detail and grain in every part, as a camera's has, so that a file cut at any
+// point is cut in its picture data.
+QImage detailed(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 24) % 48;
+            line[x] = qRgb((x * 255 / width + grain) % 256, (y * 255 / height + grain) % 256,
+                           grain * 5 % 256);
+        }
+    }
+    return picture;
+}
+
+QByteArray cutAt(const QByteArray &file, double fraction) {
+    return file.left(qsizetype(double(file.size()) * fraction));
+}
+
+// length bytes from at on read back as zeros, as from a failing card.
+QByteArray zeroed(QByteArray file, qsizetype at, qsizetype length) {
+    std::fill(file.begin() + at, file.begin() + at + length, '\0');
+    return file;
+}
+
+// The segment of a JPEG that starts with the marker given (0xFF, then code).
+qsizetype segment(const QByteArray &jpeg, char code) {
+    const qsizetype at = jpeg.indexOf(QByteArray("\xFF", 1) + code);
+    Q_ASSERT(at > 0);
+    return at;
+}
+
+// value in bytes little end first, as BMP and GIF files hold numbers.
+QByteArray littleEndian(quint32 value, int bytes) {
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out += char(value >> (8 * i));
+    return out;
+}
+
+// A bitmap of 4 x 2 pixels, run-length encoded at 8 bits a pixel, the top row red and the
+// bottom one blue, closed by its end code.
+QByteArray runLengthBitmap() {
+    const auto le32 = [](quint32 v) { return littleEndian(v, 4); };
+    const auto le16 = [](quint32 v) { return littleEndian(v, 2); };
+    const QByteArray palette = QByteArray("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
+    const QByteArray rows = QByteArray("\x04\x01\x00\x00\x04\x00\x00\x01", 8);
+    const quint32 start = 14 + 40 + quint32(palette.size());
+    return QByteArray("BM") + le32(start + quint32(rows.size())) + le32(0) + le32(start) +
+           le32(40) + le32(4) + le32(2) + le16(1) + le16(8) + le32(1) + le32(quint32(rows.size())) +
+           le32(2835) + le32(2835) + le32(2) + le32(0) + palette + rows;
+}
+
+// A GIF of width x height, the left half red and the right half blue, its data written as
+// 8-bit codes that the decoder reads one pixel each (a clear code every 100 keeps the codes
+// at 8 bits), in blocks of up to 255 bytes.
+QByteArray gifOf(int width, int height) {
+    const auto le16 = [](int v) { return littleEndian(quint32(v), 2); };
+    QByteArray palette(128 * 3, '\0');
+    palette[0] = char(255);
+    palette[5] = char(255);
+    QByteArray codes;
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 100 == 0)
+            codes += char(128);
+        codes += char(i % width < width / 2 ? 0 : 1);
+    }
+    codes += char(129);
+    QByteArray data;
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        data += char(block.size()) + block;
+    }
+    return QByteArray("GIF89a") + le16(width) + le16(height) + QByteArray("\x86\x00\x00", 3) +
+           palette + QByteArray("\x2C\x00\x00\x00\x00", 5) + le16(width) + le16(height) +
+           QByteArray("\x00\x07", 2) + data + QByteArray("\x00\x3B", 2);
 }
 
 // The JPEG with an EXIF block (APP1) right after its start marker: a big-endian TIFF header
@@ -171,6 +274,11 @@ private slots:
     void loadingTurnsJpegUpright();
     void failedLoadKeepsThePhoto_data();
     void failedLoadKeepsThePhoto();
+    void wholePicturesLoad_data();
+    void wholePicturesLoad();
+    void nameThatIsNoFileAnsweredAtOnce_data();
+    void nameThatIsNoFileAnsweredAtOnce();
+    void browsingDecodesAtTheSizeShown();
     void largePhotoLoadsAndIsSaved();
     void transparentPictureLaidOnWhite();
     void webpNamedJpegLoads();
@@ -319,7 +427,7 @@ void TestPhoto::recordWithoutPhotoShowsDefault() {
     QCOMPARE(frmAnagrafica->photo().size(), QSize(30, 20));
     click("cmdAvanti");
     QCOMPARE(posizione(), QStringLiteral("12"));
-    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    QCOMPARE(frmAnagrafica->photo().whole(), TfrmAnagrafica::defaultPhoto());
     QVERIFY(messages->shown.isEmpty());
 }
 
@@ -377,7 +485,7 @@ void TestPhoto::loadingTurnsJpegUpright() {
     writeBytes(path, rotatedJpeg());
     FilePicker::setAnswer([&](const QString &, const QString &) { return path; });
     click("btnCaricaFoto");
-    const QImage photo = frmAnagrafica->photo();
+    const QImage photo = frmAnagrafica->photo().whole();
     QCOMPARE(photo.size(), QSize(20, 40));
     // Turned clockwise: the left (red) half is now on top.
     QVERIFY(near(photo.pixel(10, 5), Qt::red));
@@ -400,13 +508,35 @@ QByteArray oversizedJpeg() {
 }
 
 // Files that hold no picture Qt can read: a text, nothing at all, a JPEG cut short in its
-// header; and a picture larger than a photo may be.
+// header; a picture larger than a photo may be; and pictures that Qt's reader would hand back
+// as whole, their missing or damaged part grey, black or blurred: cut short (an interrupted
+// copy from a phone or a card) in each format that photos come in, or with part of their
+// data read back as zeros.
 static void addUnreadableFiles() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("text") << QByteArray("Elenco soci 2026\nRossi Mario\n");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("JPEG cut short") << jpegOf(filled(40, 30, Qt::green)).left(120);
     QTest::newRow("more pixels than a photo may have") << oversizedJpeg();
+    const QImage photo = detailed(640, 480);
+    const QByteArray jpeg = jpegOf(photo);
+    const QByteArray progressive = jpegOf(photo, -1, true);
+    QTest::newRow("JPEG cut at 10%") << cutAt(jpeg, 0.10);
+    QTest::newRow("JPEG cut at half") << cutAt(jpeg, 0.5);
+    QTest::newRow("JPEG cut at 95%") << cutAt(jpeg, 0.95);
+    QTest::newRow("JPEG without its end marker") << jpeg.chopped(2);
+    QTest::newRow("progressive JPEG cut at half") << cutAt(progressive, 0.5);
+    QTest::newRow("progressive JPEG cut at 95%") << cutAt(progressive, 0.95);
+    QTest::newRow("JPEG with 4 KB of zeros at half") << zeroed(jpeg, jpeg.size() / 2, 4096);
+    // Its values zeroed, the table number kept: every detail multiplied by zero.
+    QTest::newRow("JPEG with a zeroed quantisation table")
+        << zeroed(jpeg, segment(jpeg, '\xDB') + 5, 64);
+    QTest::newRow("BMP cut at 95%") << cutAt(fileOf(photo, "bmp"), 0.95);
+    QTest::newRow("run-length BMP without its end code") << runLengthBitmap().chopped(2);
+    QTest::newRow("GIF cut at 70%") << cutAt(gifOf(40, 30), 0.7);
+    QTest::newRow("PNG cut at half") << cutAt(fileOf(photo, "png"), 0.5);
+    QTest::newRow("WebP cut at half") << cutAt(fileOf(photo, "webp"), 0.5);
+    QTest::newRow("TIFF cut at half") << cutAt(fileOf(photo, "tiff"), 0.5);
 }
 
 static const QString notAPicture =
@@ -421,6 +551,7 @@ void TestPhoto::failedLoadKeepsThePhoto() {
     QFETCH(QByteArray, content);
     writeArchive(2);
     QVERIFY(FotoSocio::save(QStringLiteral("2"), filled(40, 30, Qt::red)));
+    const QByteArray photoOf2 = fileBytes(folder->file(QStringLiteral("2.jpg")));
     showRecord(2);
     QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
     QString answer = folder->file(QStringLiteral("scelta.jpg"));
@@ -428,7 +559,7 @@ void TestPhoto::failedLoadKeepsThePhoto() {
     FilePicker::setAnswer([&](const QString &, const QString &) { return answer; });
     click("btnCaricaFoto");
     QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
-    QVERIFY(near(frmAnagrafica->photo().pixel(20, 15), Qt::red));
+    QVERIFY(near(frmAnagrafica->photo().whole().pixel(20, 15), Qt::red));
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Warning);
     QCOMPARE(messages->shown[0].text, notAPicture);
@@ -438,11 +569,60 @@ void TestPhoto::failedLoadKeepsThePhoto() {
     click("btnCaricaFoto");
     QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
     QVERIFY(messages->shown.isEmpty());
-    // The member's photo survives the save.
+    // The member's photo survives the save, byte for byte.
     click("btnSalva");
-    const QImage saved(folder->file(QStringLiteral("2.jpg")));
-    QCOMPARE(saved.size(), QSize(40, 30));
-    QVERIFY(near(saved.pixel(20, 15), Qt::red));
+    QCOMPARE(fileBytes(folder->file(QStringLiteral("2.jpg"))), photoOf2);
+}
+
+// Whole pictures load, each format that photos come in, with what cameras and phones leave
+// in them that no decoder minds: a few stray bytes between two segments, data of their own
+// after the end of the picture.
+void TestPhoto::wholePicturesLoad_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QSize>("size");
+    const QImage photo = detailed(640, 480);
+    const QByteArray jpeg = jpegOf(photo);
+    const qsizetype tables = segment(jpeg, '\xC4');
+    QTest::newRow("JPEG") << jpeg << photo.size();
+    QTest::newRow("progressive JPEG") << jpegOf(photo, -1, true) << photo.size();
+    QTest::newRow("JPEG with 2 stray bytes before a marker")
+        << jpeg.left(tables) + QByteArray(2, '\0') + jpeg.mid(tables) << photo.size();
+    QTest::newRow("JPEG with a phone's data after its end")
+        << jpeg + QByteArray("SEFH") + QByteArray(4096, 'x') << photo.size();
+    QTest::newRow("grey JPEG") << jpegOf(photo.convertToFormat(QImage::Format_Grayscale8))
+                               << photo.size();
+    QTest::newRow("BMP") << fileOf(photo, "bmp") << photo.size();
+    QTest::newRow("run-length BMP") << runLengthBitmap() << QSize(4, 2);
+    QTest::newRow("GIF") << gifOf(40, 30) << QSize(40, 30);
+    QTest::newRow("PNG") << fileOf(photo, "png") << photo.size();
+    QTest::newRow("WebP") << fileOf(photo, "webp") << photo.size();
+    QTest::newRow("TIFF") << fileOf(photo, "tiff") << photo.size();
+}
+
+void TestPhoto::wholePicturesLoad() {
+    QFETCH(QByteArray, content);
+    QFETCH(QSize, size);
+    const QString path = folder->file(QStringLiteral("scelta.jpg"));
+    writeBytes(path, content);
+    const QImage expected = QImage::fromData(content);
+    QCOMPARE(expected.size(), size);
+    writeArchive(1);
+    showRecord(1);
+    FilePicker::setAnswer([&](const QString &, const QString &) { return path; });
+    click("btnCaricaFoto");
+    QVERIFY(messages->shown.isEmpty());
+    QCOMPARE(frmAnagrafica->photo().size(), size);
+    QVERIFY(meanDifference(frmAnagrafica->photo().whole(), expected) < 1);
+    // The box shows it at the box's size.
+    const QImage shown = c<QLabel>("imgFoto")->pixmap().toImage();
+    QCOMPARE(shown.size(), size.scaled(c<QLabel>("imgFoto")->size(), Qt::KeepAspectRatio));
+    QVERIFY(meanDifference(shown, expected.scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                                  Qt::SmoothTransformation)) < 12);
+    // Written from the whole picture: as Qt writes that as a JPEG.
+    click("btnSalva");
+    const QString photoFile = folder->file(QStringLiteral("1.jpg"));
+    QCOMPARE(imageFormat(photoFile), QByteArray("jpeg"));
+    QVERIFY(meanDifference(QImage(photoFile), QImage::fromData(jpegOf(expected))) < 1);
 }
 
 // Phones take photos of 48 to 200 million pixels; Qt's reader refuses anything above 33
@@ -489,6 +669,159 @@ void TestPhoto::largePhotoLoadsAndIsSaved() {
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
 }
 
+// Makes at path a name of the kind given that is no regular file: a FIFO (opening it to read
+// waits for a writer), a folder, or a device (a link to /dev/zero).
+static void makeNameThatIsNoFile(const QString &kind, const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("FIFO"))
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+}
+
+namespace {
+// Lets a reader out that waits on the FIFO at path (the fault under test) after three seconds,
+// so that the test fails on the time taken instead of hanging.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString &path)
+        : name(QFile::encodeName(path)), thread([this] {
+              for (int i = 0; i < 60 && !done; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+              if (fd >= 0)
+                  ::close(fd);
+          }) {}
+    ~FifoWatchdog() {
+        done = true;
+        thread.join();
+    }
+    FifoWatchdog(const FifoWatchdog &) = delete;
+    FifoWatchdog &operator=(const FifoWatchdog &) = delete;
+
+private:
+    const QByteArray name;
+    std::atomic<bool> done{false};
+    std::thread thread;
+};
+} // namespace
+
+void TestPhoto::nameThatIsNoFileAnsweredAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "FIFO";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+// A name that is no regular file, typed into Carica foto's dialog or standing as a record's
+// own photo file, is answered at once: the notice, or the default picture.
+void TestPhoto::nameThatIsNoFileAnsweredAtOnce() {
+    QFETCH(QString, kind);
+    writeArchive(2);
+    QVERIFY(FotoSocio::save(QStringLiteral("1"), filled(40, 30, Qt::red)));
+    const QString own = folder->file(QStringLiteral("2.jpg"));
+    const QString chosen = folder->file(QStringLiteral("scelta.jpg"));
+    makeNameThatIsNoFile(kind, own);
+    makeNameThatIsNoFile(kind, chosen);
+    const FifoWatchdog ownWatch(own), chosenWatch(chosen);
+    QElapsedTimer took;
+
+    took.start();
+    showRecord(2);
+    QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+    QCOMPARE(frmAnagrafica->photo().whole(), TfrmAnagrafica::defaultPhoto());
+    QVERIFY(messages->shown.isEmpty());
+
+    click("cmdPrimo");
+    FilePicker::setAnswer([&](const QString &, const QString &) { return chosen; });
+    took.restart();
+    click("btnCaricaFoto");
+    QVERIFY2(took.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(took.elapsed())));
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].text, notAPicture);
+    QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+
+    // Saving record 2's texts leaves its name as it was.
+    click("cmdAvanti");
+    c<QLineEdit>("txtNote")->setText(QStringLiteral("nuovo recapito"));
+    click("btnSalva");
+    QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("nuovo recapito"));
+    QVERIFY(!QFileInfo(own).isFile());
+    QVERIFY(QFileInfo(own).exists());
+}
+
+// Peak memory of this process so far, in KiB.
+static qint64 peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Moving to a member whose photo is a phone's of 48 million pixels, zooming it and making
+// its sheet decode it at the size that each shows it: the memory grows by far less than the
+// 183 MB of the whole picture. Measured in a run of this test alone, in a process of its
+// own, so that the peaks of the other tests and of making the photo do not count.
+void TestPhoto::browsingDecodesAtTheSizeShown() {
+    const char *const photoVariable = "TARVELLO_TEST_LARGE_PHOTO";
+    const QSize size(8000, 6000);
+    if (!qEnvironmentVariableIsSet(photoVariable)) {
+        const QString path = folder->file(QStringLiteral("grande.jpg"));
+        writeBytes(path, largeJpeg(size.width(), size.height()));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(photoVariable), path);
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("browsingDecodesAtTheSizeShown")});
+        QVERIFY(run.waitForFinished(60000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 run.readAll().constData());
+        return;
+    }
+    writeArchive(2);
+    QVERIFY(QFile::copy(qEnvironmentVariable(photoVariable), folder->file(QStringLiteral("2.jpg"))));
+    const qint64 before = peakKiB();
+
+    showRecord(2);
+    QCOMPARE(frmAnagrafica->photo().size(), size);
+    const QImage shown = c<QLabel>("imgFoto")->pixmap().toImage();
+    QCOMPARE(shown.size(), size.scaled(c<QLabel>("imgFoto")->size(), Qt::KeepAspectRatio));
+    QVERIFY(near(shown.pixel(shown.width() / 4, shown.height() / 2), QColor(160, 0, 0)));
+    QVERIFY(near(shown.pixel(shown.width() * 3 / 4, shown.height() / 2), QColor(0, 0, 160)));
+
+    QList<QImage> pictures;
+    ReportPrinter::setHandler([&](const ReportDocument &document, ReportPrinter::Output) {
+        for (const ReportItem &item : document.pages.first().items)
+            if (item.kind == ReportItem::Kind::Picture)
+                pictures << item.picture;
+    });
+    DialogSpy dialogs([&](QDialog *dialog) {
+        dialog->show();
+        if (auto *zoom = qobject_cast<TfrmZoom *>(dialog))
+            pictures << child<QLabel>(zoom, QStringLiteral("imgFoto"))->pixmap().toImage();
+        else
+            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnStampa")),
+                              Qt::LeftButton);
+    });
+    click("btnZoomFoto");
+    click("btnAnteprima");
+    ReportPrinter::resetHandler();
+    // The zoom's picture, then the sheet's two: its drawing and the photo at 600 dpi.
+    QCOMPARE(pictures.size(), 3);
+    QCOMPARE(pictures[0].size(), QSize(892, 669));
+    QCOMPARE(pictures[2].size(), QSize(2488, 1866));
+    for (const QImage &picture : {pictures[0], pictures[2]}) {
+        QVERIFY(near(picture.pixel(picture.width() / 4, picture.height() / 2), QColor(160, 0, 0)));
+        QVERIFY(near(picture.pixel(picture.width() * 3 / 4, picture.height() / 2),
+                     QColor(0, 0, 160)));
+    }
+    const qint64 grown = peakKiB() - before;
+    QVERIFY2(grown < 100 * 1024, qPrintable(QStringLiteral("grew by %1 MB").arg(grown / 1024)));
+}
+
 // JPEG has no transparency: a picture with some is shown and saved laid on white.
 void TestPhoto::transparentPictureLaidOnWhite() {
     QImage picture(40, 20, QImage::Format_ARGB32);
@@ -507,7 +840,7 @@ void TestPhoto::transparentPictureLaidOnWhite() {
     click("btnCaricaFoto");
     click("btnSalva");
     const QImage saved(folder->file(QStringLiteral("1.jpg")));
-    for (const QImage &photo : {frmAnagrafica->photo(), saved}) {
+    for (const QImage &photo : {frmAnagrafica->photo().whole(), saved}) {
         QCOMPARE(photo.size(), QSize(40, 20));
         QVERIFY(near(photo.pixel(8, 8), QColor(0, 0, 200)));
         QVERIFY(near(photo.pixel(32, 4), Qt::white));
@@ -566,6 +899,11 @@ void TestPhoto::photoFileWrittenOnlyWhenReplaced_data() {
     QTest::newRow("text, cleared") << text << "btnCancFoto" << false;
     QTest::newRow("text, loaded") << text << "btnCaricaFoto" << false;
     QTest::newRow("text, taken with the webcam") << text << "btnAcquisisciFoto" << false;
+    // Nor is a photo file cut short, which Qt's reader would take for a photo.
+    const QByteArray cut = cutAt(cameraJpeg(), 0.5);
+    QTest::newRow("camera's JPEG cut at half, saved") << cut << "" << true;
+    QTest::newRow("camera's JPEG cut at half, away and back") << cut << "away and back" << true;
+    QTest::newRow("camera's JPEG cut at half, loaded") << cut << "btnCaricaFoto" << false;
 }
 
 // Saving a record writes its photo file only when the user put another picture in its
@@ -579,12 +917,11 @@ void TestPhoto::photoFileWrittenOnlyWhenReplaced() {
     writeBytes(photoFile, content);
     QVERIFY(FotoSocio::save(QStringLiteral("1"), filled(40, 30, Qt::red)));
     showRecord(2);
-    const bool readable = !QImage(photoFile).isNull();
-    if (readable)
+    if (content == cameraJpeg())
         QCOMPARE(frmAnagrafica->photo().size(), QSize(120, 160));
     else
-        QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
-    const QImage own = frmAnagrafica->photo();
+        QCOMPARE(frmAnagrafica->photo().whole(), TfrmAnagrafica::defaultPhoto());
+    const QImage own = frmAnagrafica->photo().whole();
     QVERIFY(messages->shown.isEmpty());
 
     const QString bitmap = folder->file(QStringLiteral("nuova.bmp"));
@@ -632,10 +969,10 @@ void TestPhoto::photoFileWrittenOnlyWhenReplaced() {
     if (kept) {
         QCOMPARE(fileBytes(photoFile), content);
         // And the form goes on showing what the file holds.
-        QCOMPARE(frmAnagrafica->photo(), own);
+        QCOMPARE(frmAnagrafica->photo().whole(), own);
     } else {
         QCOMPARE(imageFormat(photoFile), QByteArray("jpeg"));
-        QVERIFY(meanDifference(QImage(photoFile), frmAnagrafica->photo()) < 6);
+        QVERIFY(meanDifference(QImage(photoFile), frmAnagrafica->photo().whole()) < 6);
         // Written once: saving again leaves what was written.
         const QByteArray written = fileBytes(photoFile);
         click("btnSalva");
@@ -654,7 +991,7 @@ void TestPhoto::duplicateGetsTheDefaultPicture() {
     showRecord(5);
     QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
     click("btnDuplica");
-    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    QCOMPARE(frmAnagrafica->photo().whole(), TfrmAnagrafica::defaultPhoto());
     click("btnSalva");
     QCOMPARE(posizione(), QStringLiteral("9"));
     const QImage saved(folder->file(QStringLiteral("9.jpg")));
@@ -668,7 +1005,7 @@ void TestPhoto::clearedPhotoReachesFileOnlyWhenSaved() {
     const QByteArray photoOf3 = fileBytes(folder->file(QStringLiteral("3.jpg")));
     showRecord(3);
     click("btnCancFoto");
-    QCOMPARE(frmAnagrafica->photo(), TfrmAnagrafica::defaultPhoto());
+    QCOMPARE(frmAnagrafica->photo().whole(), TfrmAnagrafica::defaultPhoto());
     click("cmdPrimo");
     QCOMPARE(fileBytes(folder->file(QStringLiteral("3.jpg"))), photoOf3);
     click("cmdUltimo");
@@ -723,7 +1060,7 @@ void TestPhoto::failedWritesKeepThePhoto() {
     QCOMPARE(messages->shown.size(), 2);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
     QCOMPARE(messages->shown[1].kind, Messages::Kind::Warning);
-    QVERIFY(samePicture(frmAnagrafica->photo(), own));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(), own));
     QCOMPARE(fileBytes(folder->file(QStringLiteral("1.jpg"))), photoOf1);
 
     // Saved to disk: the same.
@@ -736,7 +1073,7 @@ void TestPhoto::failedWritesKeepThePhoto() {
     QCOMPARE(messages->shown[0].text,
              QStringLiteral("Attenzione: non è stato possibile salvare la foto nel file indicato. "
                             "La foto resta visualizzata nella scheda."));
-    QVERIFY(samePicture(frmAnagrafica->photo(), own));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(), own));
     QVERIFY(!QFile::exists(target));
 
     // Once the disk takes writes again, saving the record writes the photo that stayed.
@@ -796,7 +1133,7 @@ void TestPhoto::zoomShowsPhotoAndClosesOnClick() {
         QVERIFY(zoom);
         QCOMPARE(zoom->windowTitle(),
                  QStringLiteral(" Fare clic sulla foto per chiudere questa finestra"));
-        QCOMPARE(zoom->photo(), own);
+        QCOMPARE(zoom->photo().whole(), own);
         auto *picture = child<QLabel>(zoom, QStringLiteral("imgFoto"));
         QCOMPARE(picture->size(), QSize(969, 669));
         // Scaled up to the picture's width, keeping the photo's proportions.
@@ -814,7 +1151,7 @@ void TestPhoto::zoomShowsPhotoAndClosesOnClick() {
     click("btnZoomFoto");
     QCOMPARE(dialogs.classes, QStringList{QStringLiteral("TfrmZoom")});
     QVERIFY(closed);
-    QCOMPARE(frmAnagrafica->photo(), own);
+    QCOMPARE(frmAnagrafica->photo().whole(), own);
 }
 
 // --- Webcam -------------------------------------------------------------------------------
@@ -868,7 +1205,7 @@ void TestPhoto::importWithoutCaptureGivesCameraDrawing() {
         closed = !webcam->isVisible();
     });
     QVERIFY(closed);
-    QVERIFY(samePicture(frmAnagrafica->photo(), Artwork::draw(QStringLiteral("webcam/imgTarget"))));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(), Artwork::draw(QStringLiteral("webcam/imgTarget"))));
     // The photo file is written only when the record is saved.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
 }
@@ -882,7 +1219,7 @@ void TestPhoto::captureWithCameraOffCopiesWebcamDrawing() {
         QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnImportaFoto")),
                           Qt::LeftButton);
     });
-    QVERIFY(samePicture(frmAnagrafica->photo(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
     QVERIFY(messages->shown.isEmpty());
 }
 
@@ -931,7 +1268,7 @@ void TestPhoto::framesReachLiveImageAndCaptureFreezesOne() {
         QVERIFY(!camera->isActive());
         QVERIFY(!webcam->isVisible());
     });
-    QVERIFY(samePicture(frmAnagrafica->photo(), first));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(), first));
     QCOMPARE(frmAnagrafica->photo().size(), QSize(640, 480));
 }
 
@@ -975,7 +1312,7 @@ void TestPhoto::savingCapturedFrame() {
 
 void TestPhoto::closingSwitchesCameraOff() {
     useFakeCamera();
-    const QImage before = frmAnagrafica->photo();
+    const QImage before = frmAnagrafica->photo().whole();
     withWebCam([&](TfrmWebCam *webcam) {
         QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnAccendi")), Qt::LeftButton);
         QVERIFY(camera->isActive());
@@ -988,7 +1325,7 @@ void TestPhoto::closingSwitchesCameraOff() {
         QCOMPARE(camera->switchedOff, 1);
     });
     // Closing imports nothing.
-    QCOMPARE(frmAnagrafica->photo(), before);
+    QCOMPARE(frmAnagrafica->photo().whole(), before);
 }
 
 void TestPhoto::noCameraIsHarmless() {

@@ -38,17 +38,16 @@ void MemberSheetDialog::FormCreate(const Controls &controls, const QString &prin
     connect(c.btnAnnulla, &QPushButton::clicked, this, &MemberSheetDialog::btnAnnullaClick);
 }
 
-void MemberSheetDialog::setLogo(const QImage &picture) {
-    logoImage = picture;
+void MemberSheetDialog::setLogo(const Photo &photo) {
+    logoPhoto = photo;
     // The label stays hidden; a small copy is enough for it.
-    c.imgLogo->setPixmap(QPixmap::fromImage(
-        picture.scaled(c.imgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    c.imgLogo->setPixmap(QPixmap::fromImage(photo.fitted(c.imgLogo->size())));
 }
 
 void MemberSheetDialog::FormShow() {
     // The photo the member form shows now; its own default portrait when there is none.
-    const QImage shown = frmAnagrafica ? frmAnagrafica->photo() : QImage();
-    setLogo(shown.isNull() ? Artwork::draw(QStringLiteral("schedaana/imgBianco")) : shown);
+    const Photo shown = frmAnagrafica ? frmAnagrafica->photo() : Photo();
+    setLogo(shown.isNull() ? Photo(Artwork::draw(QStringLiteral("schedaana/imgBianco"))) : shown);
 }
 
 void MemberSheetDialog::optUnoClick() {
@@ -65,7 +64,7 @@ void MemberSheetDialog::btnStampaClick() {
                                            : MemberSheet::Design::WithPhoto;
     // What the member form's controls hold now, saved or not.
     const TSchedaSocio shown = frmAnagrafica ? frmAnagrafica->currentRecord() : TSchedaSocio();
-    const ReportDocument sheet = MemberSheet::build(design, shown, logoImage, Clock::now());
+    const ReportDocument sheet = MemberSheet::build(design, shown, logoPhoto, Clock::now());
     if (output == Output::Print) {
         // A printer error leaves the dialog open; a cancelled print dialog closes it.
         if (ReportPrinter::print(this, sheet) == ReportPrinter::Printing::Failed)

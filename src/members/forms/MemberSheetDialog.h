@@ -2,8 +2,7 @@
 
 #include "common/forms/FormBase.h"
 #include "members/MemberSheet.h"
-
-#include <QImage>
+#include "members/Photo.h"
 
 class QLabel;
 class QPushButton;
@@ -15,9 +14,10 @@ class QRadioButton;
 class MemberSheetDialog : public TarvelloDialog {
     Q_OBJECT
 public:
-    // The picture imgLogo: the photo that the sheet with photo prints.
-    void setLogo(const QImage &picture);
-    QImage logo() const { return logoImage; }
+    // The picture imgLogo: the photo that the sheet with photo prints, decoded at the
+    // size it is printed at when the sheet is made.
+    void setLogo(const Photo &photo);
+    const Photo &logo() const { return logoPhoto; }
 
     void optUnoClick();
     void optDueClick();
@@ -53,5 +53,5 @@ protected:
 private:
     Output output;
     Controls c{};
-    QImage logoImage;
+    Photo logoPhoto;
 };

@@ -233,19 +233,27 @@ QImage TfrmAnagrafica::defaultPhoto() {
     return Artwork::draw(QStringLiteral("anagrafica/imgBianco"));
 }
 
-void TfrmAnagrafica::showPhoto(const QImage &picture) {
-    photoImage = picture.isNull() ? defaultPhoto() : picture;
-    ui->imgFoto->setPixmap(QPixmap::fromImage(
-        photoImage.scaled(ui->imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+bool TfrmAnagrafica::showPhoto(const Photo &candidate) {
+    // Decoded at the box's size: a phone's photo is never held whole only to be shown.
+    const QImage shown = candidate.fitted(ui->imgFoto->size());
+    if (shown.isNull())
+        return false;
+    shownPhoto = candidate;
+    ui->imgFoto->setPixmap(QPixmap::fromImage(shown));
+    return true;
 }
 
 void TfrmAnagrafica::setPhoto(const QImage &picture) {
-    showPhoto(picture);
+    if (picture.isNull() || !showPhoto(Photo(picture)))
+        showPhoto(Photo(defaultPhoto()));
     photoReplaced = true;
 }
 
 void TfrmAnagrafica::subApriFoto() {
-    showPhoto(FotoSocio::load(posizione()));
+    // The photo shown before goes first, so that two are never held at once.
+    shownPhoto = Photo();
+    if (!showPhoto(FotoSocio::load(posizione())))
+        showPhoto(Photo(defaultPhoto()));
     photoReplaced = false;
 }
 
@@ -254,7 +262,8 @@ bool TfrmAnagrafica::subSalvaFoto() {
     // user put another picture in its place.
     if (!photoReplaced && FotoSocio::exists(posizione()))
         return true;
-    if (!FotoSocio::save(posizione(), photoImage))
+    // Decoded whole to be written: a file is never written from the box's picture.
+    if (!FotoSocio::save(posizione(), shownPhoto.whole()))
         return false;
     photoReplaced = false;
     return true;
@@ -495,22 +504,21 @@ void TfrmAnagrafica::btnCaricaFotoClick() {
     const QString path = PhotoDialogs::askOpenPath(this);
     if (path.isEmpty())
         return;
-    const QImage picture = PhotoFile::read(path);
-    // A file that is no picture must not take the place of the photo shown: the next save
-    // would write the default picture over the member's own.
-    if (picture.isNull()) {
+    // A file that is no picture, or whose picture is damaged or cut short, must not take the
+    // place of the photo shown: the next save would write it over the member's own.
+    if (!showPhoto(Photo::fromFile(path))) {
         Messages::warning(this, QStringLiteral("Attenzione: il file scelto non può essere letto "
                                                "come immagine. La foto visualizzata nella scheda "
                                                "non è cambiata."));
         return;
     }
-    setPhoto(picture);
+    photoReplaced = true;
 }
 
 void TfrmAnagrafica::btnSalvaFotoClick() {
     const QString path = PhotoDialogs::askSavePath(this);
     // A failed write leaves the photo shown, so that nothing of it is lost.
-    if (!path.isEmpty() && !PhotoFile::write(path, photoImage))
+    if (!path.isEmpty() && !PhotoFile::write(path, shownPhoto.whole()))
         Messages::warning(this, QStringLiteral("Attenzione: non è stato possibile salvare la foto "
                                                "nel file indicato. La foto resta visualizzata "
                                                "nella scheda."));
@@ -521,7 +529,7 @@ void TfrmAnagrafica::btnCancFotoClick() {
 }
 
 void TfrmAnagrafica::btnZoomFotoClick() {
-    DialogRunner::run<TfrmZoom>(this, [this](TfrmZoom &zoom) { zoom.setPhoto(photoImage); });
+    DialogRunner::run<TfrmZoom>(this, [this](TfrmZoom &zoom) { zoom.setPhoto(shownPhoto); });
 }
 
 void TfrmAnagrafica::btnAcquisisciFotoClick() {

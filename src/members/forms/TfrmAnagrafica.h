@@ -3,6 +3,7 @@
 #include "common/RecordNavigation.h"
 #include "common/forms/FormBase.h"
 #include "common/forms/TargetTable.h"
+#include "members/Photo.h"
 
 #include <QImage>
 #include <memory>
@@ -28,8 +29,9 @@ public:
     // The record as the controls hold it.
     TSchedaSocio currentRecord() const;
 
-    // The photo shown, at its own resolution.
-    QImage photo() const { return photoImage; }
+    // The photo shown: its file's bytes, or the picture made in memory, at its own
+    // resolution; the form's box shows it decoded at the box's size.
+    const Photo &photo() const { return shownPhoto; }
     // Puts another picture in the photo's place, as Carica foto, the webcam's Importa and
     // clearing do: the next save writes it as the record's photo file.
     void setPhoto(const QImage &picture);
@@ -76,7 +78,9 @@ private:
     void subNuovoRecord();
     void subApriFoto();
     bool subSalvaFoto();
-    void showPhoto(const QImage &picture);
+    // Shows the photo in the box when it decodes whole; false, and nothing changed, when
+    // it does not.
+    bool showPhoto(const Photo &candidate);
     void txtStipendioExit();
     QString posizione() const;
     // Reads record n of the archive and shows it.
@@ -85,7 +89,7 @@ private:
     void navigate(RecordNavigation::Step step);
 
     std::unique_ptr<Ui::TfrmAnagrafica> ui;
-    QImage photoImage;
+    Photo shownPhoto;
     // The photo shown is not what the record's photo file holds: the user put another
     // picture in its place, or the record is new and gets its number when saved. Otherwise
     // saving leaves the file byte for byte as it is (its quality, its EXIF data), and a

@@ -22,10 +22,9 @@ void TfrmZoom::FormCreate() {
     FormatSettings::applyProgramFormats();
 }
 
-void TfrmZoom::setPhoto(const QImage &picture) {
-    photoImage = picture;
-    ui->imgFoto->setPixmap(QPixmap::fromImage(
-        picture.scaled(ui->imgFoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+void TfrmZoom::setPhoto(const Photo &photo) {
+    shownPhoto = photo;
+    ui->imgFoto->setPixmap(QPixmap::fromImage(photo.fitted(ui->imgFoto->size())));
 }
 
 void TfrmZoom::imgFotoClick() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/forms/FormBase.h"
+#include "members/Photo.h"
 
-#include <QImage>
 #include <memory>
 
 namespace Ui {
@@ -16,9 +16,9 @@ public:
     explicit TfrmZoom(QWidget *owner);
     ~TfrmZoom() override;
 
-    // The photo to show, kept at its own resolution and drawn scaled to fit the picture.
-    void setPhoto(const QImage &picture);
-    QImage photo() const { return photoImage; }
+    // The photo to show, decoded at the size of the picture, to fit it.
+    void setPhoto(const Photo &photo);
+    const Photo &photo() const { return shownPhoto; }
 
     void imgFotoClick();
     void panContainerClick();
@@ -27,5 +27,5 @@ private:
     void FormCreate();
 
     std::unique_ptr<Ui::TfrmZoom> ui;
-    QImage photoImage;
+    Photo shownPhoto;
 };

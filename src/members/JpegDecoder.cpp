@@ -1,0 +1,159 @@
+#include "members/JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace JpegDecoder {
+
+namespace {
+
+// What a picture may take decoded, as for any photo (PhotoFile), and what libjpeg may take
+// beside it (a progressive picture keeps all its coefficients while it is read).
+constexpr qint64 MostBytes = qint64(1) << 30;
+
+// Some cameras leave a byte or two between two segments; a decoder that lost its place in
+// damaged data skips far more before it finds the next marker.
+constexpr int FewStrayBytes = 16;
+
+struct Errors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void stop(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
+}
+
+bool harmless(const jpeg_error_mgr &report) {
+    switch (report.msg_code) {
+    case JWRN_JFIF_MAJOR:
+    case JWRN_ADOBE_XFORM:
+    case JWRN_BOGUS_ICC:
+        return true;
+    case JWRN_EXTRANEOUS_DATA:
+        return report.msg_parm.i[0] <= FewStrayBytes;
+    default:
+        return false;
+    }
+}
+
+// libjpeg's messages: a warning that tells of damaged data ends the decode as an error does;
+// the others, and the trace messages, are dropped (nothing is logged).
+void judge(j_common_ptr info, int level) {
+    if (level < 0 && !harmless(*info->err))
+        stop(info);
+}
+
+void silent(j_common_ptr) {}
+
+// Every quantisation table that the header defines holds no zero: a zero multiplies the
+// picture's detail away, and only a damaged file has one.
+bool tablesSound(const jpeg_decompress_struct &info) {
+    for (const JQUANT_TBL *table : info.quant_tbl_ptrs) {
+        if (!table)
+            continue;
+        for (const UINT16 value : table->quantval)
+            if (value == 0)
+                return false;
+    }
+    return true;
+}
+
+// The decode itself, between libjpeg's set-up and tear-down; any error or damage jumps back
+// out of it. No object with a destructor lives here: the picture is the caller's.
+bool run(jpeg_decompress_struct &info, int eighths, QImage &picture) {
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !tablesSound(info))
+        return false;
+    if (qint64(info.image_width) * info.image_height * 4 > MostBytes)
+        return false;
+    if (eighths == 0)
+        return true;
+    info.scale_num = unsigned(qBound(1, eighths, 8));
+    info.scale_denom = 8;
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // libjpeg-turbo writes the pixels straight in Format_RGB32's byte order.
+    info.out_color_space =
+        cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+    jpeg_start_decompress(&info);
+    picture = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (picture.isNull())
+        return false;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW line = picture.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &line, 1);
+    }
+    // Reads on to the end marker: a file cut after its last row still tells here.
+    jpeg_finish_decompress(&info);
+    if (cmyk) {
+        // Stored inverted, as the programs that write CMYK JPEGs do.
+        for (int y = 0; y < picture.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                const auto *p = reinterpret_cast<const uchar *>(line + x);
+                const int k = p[3];
+                line[x] = qRgb(p[0] * k / 255, p[1] * k / 255, p[2] * k / 255);
+            }
+        }
+    }
+    return true;
+}
+
+// Header only with eighths 0; the size as stored goes to size either way.
+bool decodeInto(const QByteArray &jpeg, int eighths, QImage &picture, QSize &size) {
+    jpeg_decompress_struct info{};
+    Errors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = stop;
+    errors.manager.emit_message = judge;
+    errors.manager.output_message = silent;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = MostBytes;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
+                 static_cast<unsigned long>(jpeg.size()));
+    const bool done = run(info, eighths, picture);
+    size = QSize(int(info.image_width), int(info.image_height));
+    jpeg_destroy_decompress(&info);
+    return done;
+}
+
+} // namespace
+
+bool isJpeg(const QByteArray &bytes) {
+    return bytes.startsWith(QByteArrayView("\xFF\xD8\xFF", 3));
+}
+
+QSize storedSize(const QByteArray &jpeg) {
+    QImage none;
+    QSize size;
+    if (!isJpeg(jpeg) || !decodeInto(jpeg, 0, none, size))
+        return QSize();
+    return size;
+}
+
+QImage decode(const QByteArray &jpeg, int eighths) {
+    QImage picture;
+    QSize size;
+    if (!isJpeg(jpeg) || !decodeInto(jpeg, qBound(1, eighths, 8), picture, size))
+        return QImage();
+    return picture;
+}
+
+int eighthsFor(const QSize &stored, const QSize &target) {
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        // libjpeg rounds the scaled size up.
+        const int width = (stored.width() * eighths + 7) / 8;
+        const int height = (stored.height() * eighths + 7) / 8;
+        if (width >= target.width() && height >= target.height())
+            return eighths;
+    }
+    return 8;
+}
+
+} // namespace JpegDecoder

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+// JPEG pictures decoded with libjpeg at a reduced scale when a small picture is all that is
+// needed, and judged whole or damaged from everything the decoder reports: Qt's own reader
+// hands back a picture cut short or damaged in its data as if it were whole, the part it
+// could not read painted grey.
+namespace JpegDecoder {
+
+// Whether the bytes start as a JPEG file does.
+bool isJpeg(const QByteArray &bytes);
+
+// The size of the picture as stored (before any EXIF turn); an invalid size when its header
+// cannot be read or holds a quantisation table that no encoder writes (a zero in it).
+QSize storedSize(const QByteArray &jpeg);
+
+// The picture decoded at eighths/8 of its stored size in each direction (rounded up), 1 to
+// 8, opaque (Format_RGB32). A null image when the decoder finds the data damaged or cut
+// short anywhere, or the picture needs more than 1 GiB to decode. Warnings that a whole
+// picture can draw do not count: a few stray bytes before a marker, as some cameras write,
+// an unknown JFIF revision, an unusual colour transform note or a damaged colour profile.
+QImage decode(const QByteArray &jpeg, int eighths = 8);
+
+// The smallest scale, in eighths, at which the stored picture is at least target large in
+// both directions; 8 when only the whole picture is.
+int eighthsFor(const QSize &stored, const QSize &target);
+
+} // namespace JpegDecoder
