@@ -46,6 +46,9 @@ bool bitmapWhole(const QByteArray &b) {
     } else {
         return false;
     }
+    // Beyond what any photo has; also keeps the sums below from overflowing.
+    if (width > (1 << 24) || height > (1 << 24) || bits > 64)
+        return false;
     enum : quint32 { Plain = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
     if (compression == Plain || compression == BitFields || compression == AlphaBitFields) {
         const qint64 row = (width * bits + 31) / 32 * 4;
@@ -153,9 +156,15 @@ QImage upright(QImage picture, int transformation) {
 Photo::Photo(const QImage &picture) : inMemory(picture), uprightSize(picture.size()) {}
 
 Photo Photo::fromFile(const QString &path) {
-    Photo photo;
-    if (!PhotoFile::readBytes(path, photo.encoded))
+    QByteArray bytes;
+    if (!PhotoFile::readBytes(path, bytes))
         return {};
+    return fromBytes(bytes);
+}
+
+Photo Photo::fromBytes(const QByteArray &bytes) {
+    Photo photo;
+    photo.encoded = bytes;
     QBuffer buffer(&photo.encoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -216,6 +225,11 @@ QImage Photo::decoded(const QSize &target) const {
         QImageReader reader(&buffer, format);
         const RaisedAllocationLimit limit;
         picture = reader.read();
+        // A damaged file can hold colour numbers past its palette: Qt's scaling would read
+        // beyond the palette for them, its conversion gives them black.
+        if (picture.colorCount() > 0)
+            picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                        : QImage::Format_RGB32);
         PhotoFile::layOnWhite(picture);
     }
     if (picture.isNull())

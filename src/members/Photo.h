@@ -25,6 +25,8 @@ public:
     // cut short or damaged in its data) shows at the first decode: fitted() or whole()
     // gives a null image.
     static Photo fromFile(const QString &path);
+    // The same for the bytes of a picture file in hand.
+    static Photo fromBytes(const QByteArray &bytes);
 
     bool isNull() const { return uprightSize.isEmpty(); }
     // The picture's size as shown, turned upright by its EXIF orientation.
