@@ -1,5 +1,7 @@
 #include "members/JpegDecoder.h"
 
+#include "members/PhotoFile.h"
+
 #include <csetjmp>
 #include <cstdio>
 
@@ -10,9 +12,9 @@ namespace JpegDecoder {
 
 namespace {
 
-// What a picture may take decoded, as for any photo (PhotoFile), and what libjpeg may take
-// beside it (a progressive picture keeps all its coefficients while it is read).
-constexpr qint64 MostBytes = qint64(1) << 30;
+// What a picture may take decoded, as for any photo, and what libjpeg may take beside it (a
+// progressive picture keeps all its coefficients while it is read).
+constexpr qint64 MostBytes = PhotoFile::MostBytes;
 
 // Some cameras leave a byte or two between two segments; a decoder that lost its place in
 // damaged data skips far more before it finds the next marker.
@@ -62,9 +64,49 @@ bool tablesSound(const jpeg_decompress_struct &info) {
     return true;
 }
 
+// The EXIF orientation in an APP1 segment: "Exif", two zeros, then a TIFF header and its
+// first directory, whose entry 0x0112 holds it; 1 where there is none or it is out of range.
+int orientationIn(const jpeg_saved_marker_ptr markers) {
+    for (jpeg_saved_marker_ptr marker = markers; marker; marker = marker->next) {
+        const QByteArrayView data(marker->data, qsizetype(marker->data_length));
+        if (marker->marker != JPEG_APP0 + 1 || !data.startsWith(QByteArrayView("Exif\0\0", 6)))
+            continue;
+        const QByteArrayView tiff = data.sliced(6);
+        if (tiff.size() < 8)
+            return 1;
+        const bool little = tiff.startsWith("II");
+        const auto number = [&](qsizetype at, int bytes) -> quint32 {
+            quint32 value = 0;
+            for (int i = 0; i < bytes; ++i) {
+                const quint32 byte = uchar(tiff[at + (little ? i : bytes - 1 - i)]);
+                value |= byte << (8 * i);
+            }
+            return value;
+        };
+        const qsizetype directory = number(4, 4);
+        if (directory + 2 > tiff.size())
+            return 1;
+        const qsizetype entries = number(directory, 2);
+        for (qsizetype i = 0; i < entries; ++i) {
+            const qsizetype entry = directory + 2 + i * 12;
+            if (entry + 12 > tiff.size())
+                break;
+            // Tag 0x0112, one SHORT.
+            if (number(entry, 2) == 0x0112 && number(entry + 2, 2) == 3) {
+                const quint32 orientation = number(entry + 8, 2);
+                return orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
+            }
+        }
+        return 1;
+    }
+    return 1;
+}
+
 // The decode itself, between libjpeg's set-up and tear-down; any error or damage jumps back
 // out of it. No object with a destructor lives here: the picture is the caller's.
 bool run(jpeg_decompress_struct &info, int eighths, QImage &picture) {
+    if (eighths == 0)
+        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !tablesSound(info))
         return false;
     if (qint64(info.image_width) * info.image_height * 4 > MostBytes)
@@ -101,8 +143,10 @@ bool run(jpeg_decompress_struct &info, int eighths, QImage &picture) {
     return true;
 }
 
-// Header only with eighths 0; the size as stored goes to size either way.
-bool decodeInto(const QByteArray &jpeg, int eighths, QImage &picture, QSize &size) {
+// Header only with eighths 0, and then the EXIF orientation too; the size as stored goes to
+// size either way.
+bool decodeInto(const QByteArray &jpeg, int eighths, QImage &picture, QSize &size,
+                int &orientation) {
     jpeg_decompress_struct info{};
     Errors errors{};
     info.err = jpeg_std_error(&errors.manager);
@@ -119,6 +163,8 @@ bool decodeInto(const QByteArray &jpeg, int eighths, QImage &picture, QSize &siz
                  static_cast<unsigned long>(jpeg.size()));
     const bool done = run(info, eighths, picture);
     size = QSize(int(info.image_width), int(info.image_height));
+    if (eighths == 0)
+        orientation = orientationIn(info.marker_list);
     jpeg_destroy_decompress(&info);
     return done;
 }
@@ -129,18 +175,22 @@ bool isJpeg(const QByteArray &bytes) {
     return bytes.startsWith(QByteArrayView("\xFF\xD8\xFF", 3));
 }
 
-QSize storedSize(const QByteArray &jpeg) {
+QSize storedSize(const QByteArray &jpeg, int *orientation) {
     QImage none;
     QSize size;
-    if (!isJpeg(jpeg) || !decodeInto(jpeg, 0, none, size))
+    int turn = 1;
+    if (!isJpeg(jpeg) || !decodeInto(jpeg, 0, none, size, turn))
         return QSize();
+    if (orientation)
+        *orientation = turn;
     return size;
 }
 
 QImage decode(const QByteArray &jpeg, int eighths) {
     QImage picture;
     QSize size;
-    if (!isJpeg(jpeg) || !decodeInto(jpeg, qBound(1, eighths, 8), picture, size))
+    int orientation = 1;
+    if (!isJpeg(jpeg) || !decodeInto(jpeg, qBound(1, eighths, 8), picture, size, orientation))
         return QImage();
     return picture;
 }

@@ -14,8 +14,9 @@ namespace JpegDecoder {
 bool isJpeg(const QByteArray &bytes);
 
 // The size of the picture as stored (before any EXIF turn); an invalid size when its header
-// cannot be read or holds a quantisation table that no encoder writes (a zero in it).
-QSize storedSize(const QByteArray &jpeg);
+// cannot be read or holds a quantisation table that no encoder writes (a zero in it). With
+// orientation, also the EXIF orientation (1 to 8; 1, upright as stored, when there is none).
+QSize storedSize(const QByteArray &jpeg, int *orientation = nullptr);
 
 // The picture decoded at eighths/8 of its stored size in each direction (rounded up), 1 to
 // 8, opaque (Format_RGB32). A null image when the decoder finds the data damaged or cut

@@ -137,6 +137,17 @@ private:
     int previous;
 };
 
+// What an EXIF orientation (1 to 8) asks, as Qt's readers tell it.
+int transformationOf(int orientation) {
+    using Handler = QImageIOHandler;
+    static const Handler::Transformations transformations[] = {
+        Handler::TransformationNone,        Handler::TransformationMirror,
+        Handler::TransformationRotate180,   Handler::TransformationFlip,
+        Handler::TransformationFlipAndRotate90, Handler::TransformationRotate90,
+        Handler::TransformationMirrorAndRotate90, Handler::TransformationRotate270};
+    return int(transformations[qBound(1, orientation, 8) - 1]);
+}
+
 // The picture turned as its EXIF orientation says, as QImageReader's automatic transform
 // does: mirrored first, then turned.
 QImage upright(QImage picture, int transformation) {
@@ -165,22 +176,27 @@ Photo Photo::fromFile(const QString &path) {
 Photo Photo::fromBytes(const QByteArray &bytes) {
     Photo photo;
     photo.encoded = bytes;
-    QBuffer buffer(&photo.encoded);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    photo.format = JpegDecoder::isJpeg(photo.encoded) ? QByteArray("jpeg") : reader.format();
-    if (!photoFormat(photo.format))
-        return {};
-    reader.setFormat(photo.format);
-    photo.storedSize =
-        photo.format == "jpeg" ? JpegDecoder::storedSize(photo.encoded) : reader.size();
+    if (JpegDecoder::isJpeg(bytes)) {
+        int orientation = 1;
+        photo.format = "jpeg";
+        photo.storedSize = JpegDecoder::storedSize(bytes, &orientation);
+        photo.transformation = transformationOf(orientation);
+    } else {
+        QBuffer buffer(&photo.encoded);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        photo.format = reader.format();
+        if (!photoFormat(photo.format))
+            return {};
+        photo.storedSize = reader.size();
+        photo.transformation = int(reader.transformation());
+    }
     if (photo.storedSize.isEmpty() ||
         qint64(photo.storedSize.width()) * photo.storedSize.height() * 4 > PhotoFile::MostBytes)
         return {};
     if ((photo.format == "bmp" && !bitmapWhole(photo.encoded)) ||
         (photo.format == "gif" && !gifWhole(photo.encoded)))
         return {};
-    photo.transformation = int(reader.transformation());
     photo.uprightSize = photo.transformation & QImageIOHandler::TransformationRotate90
                             ? photo.storedSize.transposed()
                             : photo.storedSize;
@@ -223,6 +239,8 @@ QImage Photo::decoded(const QSize &target) const {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, format);
+        // Turned below, as a JPEG is.
+        reader.setAutoTransform(false);
         const RaisedAllocationLimit limit;
         picture = reader.read();
         // A damaged file can hold colour numbers past its palette: Qt's scaling would read

@@ -89,16 +89,27 @@ private slots:
 
 void TestPhotoDecoding::turnedAsQtTurnsIt_data() {
     QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("littleEndian");
     for (int orientation = 1; orientation <= 8; ++orientation)
-        QTest::addRow("EXIF orientation %d", orientation) << orientation;
+        for (const bool littleEndian : {false, true})
+            QTest::addRow("EXIF orientation %d, %s", orientation,
+                          littleEndian ? "little-endian" : "big-endian")
+                << orientation << littleEndian;
 }
 
 // Whole, fitted into a box (decoded at a reduced scale, then turned) and at most a size: the
 // same picture as Qt's reader gives, whatever the EXIF orientation.
 void TestPhotoDecoding::turnedAsQtTurnsIt() {
     QFETCH(int, orientation);
-    const QByteArray file = withExif(jpegOf(quarters(80, 40)), char(orientation));
+    QFETCH(bool, littleEndian);
+    const QByteArray file = withExif(jpegOf(quarters(80, 40)), char(orientation), littleEndian);
     const QImage expected = readByQt(file);
+    // The EXIF block is read: turned a quarter for 5 to 8, and the quarter that comes to the
+    // top left is the one the orientation names.
+    QCOMPARE(expected.size(), orientation >= 5 ? QSize(40, 80) : QSize(80, 40));
+    const QImage stored = quarters(80, 40);
+    const QPoint quarter[] = {{1, 1}, {78, 1}, {78, 38}, {1, 38}, {1, 1}, {1, 38}, {78, 38}, {78, 1}};
+    QVERIFY(near(expected.pixel(1, 1), QColor(stored.pixel(quarter[orientation - 1]))));
     const Photo photo = Photo::fromBytes(file);
     QCOMPARE(photo.size(), expected.size());
     QVERIFY(meanDifference(photo.whole(), expected) < 1);

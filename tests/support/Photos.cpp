@@ -130,11 +130,14 @@ QByteArray gifOf(int width, int height) {
            QByteArray("\x00\x07", 2) + data + QByteArray("\x00\x3B", 2);
 }
 
-QByteArray withExif(const QByteArray &jpeg, char orientation) {
-    const QByteArray tiff = QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) +
-                            QByteArray("\x00\x01", 2) +
-                            QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00", 9) + orientation +
-                            QByteArray("\x00\x00", 2) + QByteArray("\x00\x00\x00\x00", 4);
+QByteArray withExif(const QByteArray &jpeg, char orientation, bool littleEndian) {
+    const QByteArray tiff =
+        littleEndian ? QByteArray("II\x2A\x00\x08\x00\x00\x00", 8) + QByteArray("\x01\x00", 2) +
+                           QByteArray("\x12\x01\x03\x00\x01\x00\x00\x00", 8) + orientation +
+                           QByteArray("\x00\x00\x00", 3) + QByteArray("\x00\x00\x00\x00", 4)
+                     : QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8) + QByteArray("\x00\x01", 2) +
+                           QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01\x00", 9) + orientation +
+                           QByteArray("\x00\x00", 2) + QByteArray("\x00\x00\x00\x00", 4);
     const QByteArray payload = QByteArray("Exif\x00\x00", 6) + tiff;
     const int length = payload.size() + 2;
     QByteArray app1("\xFF\xE1", 2);

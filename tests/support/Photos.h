@@ -25,9 +25,10 @@ QByteArray fileOf(const QImage &picture, const char *format);
 // The JPEG of a picture at the quality given (Qt's default when -1), baseline or progressive
 // (the whole picture coarse first, then finer: the rest of a file cut short comes blurred).
 QByteArray jpegOf(const QImage &picture, int quality = -1, bool progressive = false);
-// The JPEG with an EXIF block (APP1) right after its start marker: a big-endian TIFF header
-// and one IFD entry, Orientation (0x0112) = the value given.
-QByteArray withExif(const QByteArray &jpeg, char orientation);
+// The JPEG with an EXIF block (APP1) right after its start marker: a TIFF header, big-endian
+// as Apple's phones write it or little-endian as many others do, and one IFD entry,
+// Orientation (0x0112) = the value given.
+QByteArray withExif(const QByteArray &jpeg, char orientation, bool littleEndian = false);
 // A bitmap of 4 x 2 pixels, run-length encoded at 8 bits a pixel, the top row red and the
 // bottom one blue, closed by its end code.
 QByteArray runLengthBitmap();
