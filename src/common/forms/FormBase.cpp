@@ -11,7 +11,7 @@ namespace {
 // The keyboard rules of every window, installed for the whole application by the first
 // window made, so that the program and its tests get them the same way.
 void installWindowRules() {
-    FieldRules::pastedLineBreaksBecomeBlanks();
+    FieldRules::pastedTextOnOneLine();
     FieldRules::selectWholeTextOnFocus();
     ButtonKeys::returnPressesFocusedButton();
 }
