@@ -6,7 +6,9 @@
 #include "app/GuideTexts.h"
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
+#include "common/AccessFailure.h"
 #include "common/Clock.h"
+#include "common/FileLayer.h"
 #include "common/forms/ClickableLabel.h"
 #include "common/forms/ListLinesView.h"
 #include "dialogs/forms/DialogTargets.h"
@@ -22,7 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -53,6 +60,7 @@ private slots:
     void hintsAndMailButton();
     void searchLoadsTheChosenMember();
     void listAndGuideButtons();
+    void listButtonsWhenAnotherCopyHoldsTheArchive();
     void sheetAndExportButtons();
 
 private:
@@ -536,6 +544,28 @@ void TestMemberForm::listAndGuideButtons() {
     QCOMPARE(guideText.split(QStringLiteral("\n\n")).size(), 23);
     QCOMPARE(guideText, QString(GuideTexts::memberGuideText())
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// "Scadenze" and "Scaduti" while another copy holds the archive: the message, and the user
+// stays in the member form; no list window opens.
+void TestMemberForm::listButtonsWhenAnotherCopyHoldsTheArchive() {
+    writeArchive({member(QStringLiteral("Rossi"))});
+    FileLayer::setLockWait(100);
+    auto restore = qScopeGuard([] { FileLayer::setLockWait(3000); });
+    const int other = ::open(QFile::encodeName(MemberArchive::path()).constData(), O_RDWR);
+    QVERIFY(other >= 0);
+    auto release = qScopeGuard([other] { ::close(other); });
+    QVERIFY(::flock(other, LOCK_EX) == 0);
+    DialogSpy dialogs;
+    click("btnScadenze");
+    click("btnScaduti");
+    QCOMPARE(dialogs.classes, QStringList());
+    QCOMPARE(messages->shown.size(), 2);
+    for (const MessageSpy::Shown &shown : messages->shown) {
+        QCOMPARE(shown.kind, Messages::Kind::Error);
+        QCOMPARE(shown.text, AccessFailureMessage);
+    }
+    QVERIFY(frmAnagrafica->isVisible());
 }
 
 void TestMemberForm::sheetAndExportButtons() {
