@@ -2,6 +2,7 @@
 
 #include "common/forms/ButtonKeys.h"
 #include "common/forms/FieldRules.h"
+#include "common/forms/WindowStyle.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,6 +15,7 @@ void installWindowRules() {
     FieldRules::pastedTextOnOneLine();
     FieldRules::selectWholeTextOnFocus();
     ButtonKeys::returnPressesFocusedButton();
+    WindowStyle::showButtonFocus();
 }
 } // namespace
 
