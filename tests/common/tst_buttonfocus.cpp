@@ -120,5 +120,5 @@ void TestButtonFocus::focusedButtonLooksFocused() {
     QCOMPARE(differing(before, after, area, false), 0);
 }
 
-QTEST_MAIN(TestButtonFocus)
+TARVELLO_TEST_MAIN(TestButtonFocus)
 #include "tst_buttonfocus.moc"

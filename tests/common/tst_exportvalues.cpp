@@ -386,5 +386,5 @@ void TestExportValues::feeTypedOnTheKeypadSums() {
     QVERIFY(!postcode.number);
 }
 
-QTEST_MAIN(TestExportValues)
+TARVELLO_TEST_MAIN(TestExportValues)
 #include "tst_exportvalues.moc"

@@ -711,5 +711,5 @@ void TestFormRules::clickablePictureTakesNoFocus() {
     QCOMPARE(clicks, 1);
 }
 
-QTEST_MAIN(TestFormRules)
+TARVELLO_TEST_MAIN(TestFormRules)
 #include "tst_formrules.moc"

@@ -616,5 +616,5 @@ void TestRecordForms::keypadDecimalKeyInTheAmount() {
     QCOMPARE(stored, saved);
 }
 
-QTEST_MAIN(TestRecordForms)
+TARVELLO_TEST_MAIN(TestRecordForms)
 #include "tst_recordforms.moc"

@@ -443,5 +443,5 @@ void TestCalendar::daysOutsideTheRangeDrawnAsEmptyCells() {
         QVERIFY2(cell > day * 0.8, qPrintable(QStringLiteral("%1 against %2").arg(cell).arg(day)));
 }
 
-QTEST_MAIN(TestCalendar)
+TARVELLO_TEST_MAIN(TestCalendar)
 #include "tst_calendar.moc"

@@ -377,5 +377,5 @@ void TestJournalListWindows::movementFormButtons() {
     QCOMPARE(tags, QStringList({QStringLiteral("movimenti"), QStringLiteral("(none)")}));
 }
 
-QTEST_MAIN(TestJournalListWindows)
+TARVELLO_TEST_MAIN(TestJournalListWindows)
 #include "tst_journallistwindows.moc"

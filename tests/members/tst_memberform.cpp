@@ -588,5 +588,5 @@ void TestMemberForm::sheetAndExportButtons() {
     QCOMPARE(logos, QList<QImage>({own, own}));
 }
 
-QTEST_MAIN(TestMemberForm)
+TARVELLO_TEST_MAIN(TestMemberForm)
 #include "tst_memberform.moc"

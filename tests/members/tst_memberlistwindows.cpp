@@ -358,5 +358,5 @@ void TestMemberListWindows::dueWindowsSayWhenAnotherCopyHoldsTheArchive() {
     QCOMPARE(rows, records.size());
 }
 
-QTEST_MAIN(TestMemberListWindows)
+TARVELLO_TEST_MAIN(TestMemberListWindows)
 #include "tst_memberlistwindows.moc"
