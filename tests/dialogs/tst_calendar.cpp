@@ -209,6 +209,9 @@ void TestCalendar::typedDateIsImported_data() {
     QTest::newRow("Space") << "251227"
                            << "Space"
                            << "25/12/2027";
+    QTest::newRow("as written, click") << "25/12/2027"
+                                       << "click"
+                                       << "25/12/2027";
     // A day that the month lacks: "Importa" takes what the editor makes of it on Return.
     QTest::newRow("no such day, click") << "310227"
                                         << "click"
