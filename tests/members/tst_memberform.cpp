@@ -52,6 +52,7 @@ private slots:
     void saveChecksInOrder_data();
     void saveChecksInOrder();
     void newMemberTypedCalendarAttachedAndSaved();
+    void dateTypedOnTheCalendarReachesTheExpiry();
     void duplicateThenSaveAppends();
     void returnChainAndDateField();
     void feeNormalisedOnLeavingOnly();
@@ -317,6 +318,24 @@ void TestMemberForm::newMemberTypedCalendarAttachedAndSaved() {
                  "Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
     QCOMPARE(MemberArchive::count(), 2);
     QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("Rinnovata"));
+}
+
+// A date typed on the calendar, "Importa" clicked at once: the typed date, not the day the
+// calendar showed, is the expiry.
+void TestMemberForm::dateTypedOnTheCalendarReachesTheExpiry() {
+    DialogSpy calendar([](QDialog *dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("25/12/2027"));
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnImportaData")),
+                          Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    });
+    c("txtDataSca")->setFocus();
+    QTest::keyClick(c("txtDataSca"), Qt::Key_Space);
+    QCOMPARE(calendar.classes, QStringList({QStringLiteral("TfrmCalendario")}));
+    QCOMPARE(c("txtDataSca")->text(), QStringLiteral("25/12/2027"));
 }
 
 void TestMemberForm::duplicateThenSaveAppends() {
