@@ -441,5 +441,5 @@ void TestMovementSheet::printerErrorKeepsTheWindowOpen() {
     QVERIFY(dialog.isVisible());
 }
 
-TARVELLO_TEST_MAIN(TestMovementSheet)
+QTEST_MAIN(TestMovementSheet)
 #include "tst_movementsheet.moc"

@@ -473,5 +473,5 @@ void TestMemberSheet::withoutTheMemberFormTheDefaultPortrait() {
     QCOMPARE(dialog.logo(), Artwork::draw(QStringLiteral("schedaana/imgBianco")));
 }
 
-TARVELLO_TEST_MAIN(TestMemberSheet)
+QTEST_MAIN(TestMemberSheet)
 #include "tst_membersheet.moc"
