@@ -435,5 +435,5 @@ void TestPasswordForms::buttonsFromTheKeyboard() {
     QCOMPARE(messages->shown.size(), 1);
 }
 
-QTEST_MAIN(TestPasswordForms)
+TARVELLO_TEST_MAIN(TestPasswordForms)
 #include "tst_passwordforms.moc"

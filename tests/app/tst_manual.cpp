@@ -68,5 +68,5 @@ void TestManual::unwritablePathKeepsNothing() {
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_MAIN(TestManual)
+TARVELLO_TEST_MAIN(TestManual)
 #include "tst_manual.moc"

@@ -439,5 +439,5 @@ void TestProgramFocus::mouseClickPlacesTheCursor() {
     QCOMPARE(fee->text(), QStringLiteral("0,005"));
 }
 
-QTEST_MAIN(TestProgramFocus)
+TARVELLO_TEST_MAIN(TestProgramFocus)
 #include "tst_programfocus.moc"

@@ -181,5 +181,5 @@ void TestStartMenu::closingAModuleBringsTheMenuBack() {
     frmAvvio->hide();
 }
 
-QTEST_MAIN(TestStartMenu)
+TARVELLO_TEST_MAIN(TestStartMenu)
 #include "tst_startmenu.moc"

@@ -98,5 +98,5 @@ void TestStartup::passwordAcceptedBeforeTheOthersAreMade() {
     frmAvvio->hide();
 }
 
-QTEST_MAIN(TestStartup)
+TARVELLO_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

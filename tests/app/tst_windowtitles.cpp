@@ -158,5 +158,5 @@ void TestWindowTitles::nothingIsAddedToTitles() {
     QCOMPARE(displayName, QStringLiteral("probe"));
 }
 
-QTEST_MAIN(TestWindowTitles)
+TARVELLO_TEST_MAIN(TestWindowTitles)
 #include "tst_windowtitles.moc"

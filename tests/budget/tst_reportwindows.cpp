@@ -674,5 +674,5 @@ void TestReportWindows::guideAndClosingBackToTheStartMenu() {
     QVERIFY(messages->shown.isEmpty());
 }
 
-QTEST_MAIN(TestReportWindows)
+TARVELLO_TEST_MAIN(TestReportWindows)
 #include "tst_reportwindows.moc"

@@ -319,6 +319,12 @@ void TestExportValues::gridCellTakesItsColumnsKeys_data() {
     QTest::newRow("fee, amount pasted") << "members" << 3 << ""
                                         << "12,5"
                                         << "12,5";
+    QTest::newRow("fee, a cell copied, LF") << "members" << 3 << ""
+                                            << "7,25\n"
+                                            << "7,25";
+    QTest::newRow("fee, a cell copied, CR LF") << "members" << 3 << ""
+                                               << "12,40\r\n"
+                                               << "12,40";
     QTest::newRow("fee, words pasted") << "members" << 3 << ""
                                        << "12 euro"
                                        << "10,00";
@@ -380,5 +386,5 @@ void TestExportValues::feeTypedOnTheKeypadSums() {
     QVERIFY(!postcode.number);
 }
 
-QTEST_MAIN(TestExportValues)
+TARVELLO_TEST_MAIN(TestExportValues)
 #include "tst_exportvalues.moc"

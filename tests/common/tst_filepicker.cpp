@@ -107,5 +107,5 @@ void TestFilePicker::saveTakesTheFilterExtension() {
     QCOMPARE(chosen, folder.filePath(QStringLiteral("ritratto.jpg")));
 }
 
-QTEST_MAIN(TestFilePicker)
+TARVELLO_TEST_MAIN(TestFilePicker)
 #include "tst_filepicker.moc"

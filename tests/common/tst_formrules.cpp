@@ -62,8 +62,8 @@ private slots:
     void keypadDecimalKeyTypesTheComma();
     void pasteGoesThroughTheFilter();
     void longPasteIsCutToTheRoom();
-    void pastedLineBreaksBecomeBlanks_data();
-    void pastedLineBreaksBecomeBlanks();
+    void pastedTextOnOneLine_data();
+    void pastedTextOnOneLine();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
     void dateFieldKeys_data();
@@ -247,7 +247,7 @@ void TestFormRules::longPasteIsCutToTheRoom() {
     QCOMPARE(f.b->text(), QString());
 }
 
-void TestFormRules::pastedLineBreaksBecomeBlanks_data() {
+void TestFormRules::pastedTextOnOneLine_data() {
     QTest::addColumn<QString>("written"); // by the program, before the paste
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("pasted");
@@ -264,24 +264,33 @@ void TestFormRules::pastedLineBreaksBecomeBlanks_data() {
                                              << "a b c";
     QTest::newRow("next line, line and paragraph separators")
         << "" << -1 << QStringLiteral("a\u0085b\u2028c\u2029d") << "a b c d";
-    QTest::newRow("a tab stays") << "" << -1 << "a\tb\n"
-                                 << "a\tb ";
+    QTest::newRow("a tab stays") << "" << -1 << "a\tb\nc"
+                                 << "a\tb c";
+    // A cell or a line copied ends with a line break: it is dropped, as one at the start.
+    QTest::newRow("break at the end") << "" << -1 << "7,25\n"
+                                      << "7,25";
+    QTest::newRow("breaks at both ends") << "" << -1 << "\r\n\r\nROSSI MARIO\r\n"
+                                         << "ROSSI MARIO";
+    QTest::newRow("only breaks") << "ab" << -1 << "\r\n"
+                                 << "ab";
+    QTest::newRow("text like the end, then a break") << "ab" << -1 << "b\n"
+                                                     << "abb";
     // CR LF counts as the one blank it becomes: the block fits the room.
     QTest::newRow("limit") << "" << 5 << "ab\r\ncd"
                            << "ab cd";
     // What the program wrote stays as written, its line break included.
-    QTest::newRow("after the program's text") << "x\ny" << -1 << "\r\nz"
-                                              << "x\ny z";
+    QTest::newRow("after the program's text") << "x\ny" << -1 << "\r\nz\nw"
+                                              << "x\nyz w";
 }
 
-// Whichever way text is pasted or dropped into a line edit, a line break becomes a blank
-// before the edit holds it.
-void TestFormRules::pastedLineBreaksBecomeBlanks() {
+// Whichever way text is pasted or dropped into a line edit, it is put on one line before the
+// edit holds it: the line breaks at its ends dropped, those inside blanks.
+void TestFormRules::pastedTextOnOneLine() {
     QFETCH(QString, written);
     QFETCH(int, limit);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
-    FieldRules::pastedLineBreaksBecomeBlanks();
+    FieldRules::pastedTextOnOneLine();
     Fields f;
     if (limit >= 0)
         FieldRules::limitTyping(f.a, limit);
@@ -702,5 +711,5 @@ void TestFormRules::clickablePictureTakesNoFocus() {
     QCOMPARE(clicks, 1);
 }
 
-QTEST_MAIN(TestFormRules)
+TARVELLO_TEST_MAIN(TestFormRules)
 #include "tst_formrules.moc"

@@ -602,5 +602,5 @@ void TestListWindows::doubleClickWithoutSelectionOnlyCloses() {
     QCOMPARE(child<QLineEdit>(frmMovimenti, QStringLiteral("txtCausale"))->text(), QString());
 }
 
-QTEST_MAIN(TestListWindows)
+TARVELLO_TEST_MAIN(TestListWindows)
 #include "tst_listwindows.moc"

@@ -197,6 +197,10 @@ private slots:
     void eachEditShowsItsHighlight();
     void pastedLineBreakIsStoredAsABlank_data();
     void pastedLineBreakIsStoredAsABlank();
+    void copiedCellIsSavedAsItsValue_data();
+    void copiedCellIsSavedAsItsValue();
+    void copiedLineFindsTheRecord_data();
+    void copiedLineFindsTheRecord();
     void arrowsOnEmptyArchive_data();
     void arrowsOnEmptyArchive();
     void archiveFailureKeepsTheForm_data();
@@ -358,6 +362,91 @@ void TestRecordForms::pastedLineBreakIsStoredAsABlank() {
                           Qt::LeftButton);
         QCOMPARE(child<ListLinesView>(search.get(), QStringLiteral("lstRecords"))->rowCount(), 1);
     }
+}
+
+void TestRecordForms::copiedCellIsSavedAsItsValue_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("members: fee, cell with LF") << members.name << "txtStipendio"
+                                                << "7,25\n"
+                                                << int(MemberField::Quota) << "7,25";
+    QTest::newRow("members: fee, cell with CR LF") << members.name << "txtStipendio"
+                                                   << "12,40\r\n"
+                                                   << int(MemberField::Quota) << "12,40";
+    QTest::newRow("members: warning days") << members.name << "txtPreavviso"
+                                           << "30\n"
+                                           << int(MemberField::Preavviso) << "30";
+    QTest::newRow("members: name, line with breaks around")
+        << members.name << "txtDipendente"
+        << "\r\nROSSI MARIO\r\n"
+        << int(MemberField::CognomeNome) << "ROSSI MARIO";
+    QTest::newRow("movements: amount") << movements.name << "txtImporto"
+                                       << "12,40\r\n"
+                                       << int(MovementField::Importo) << "12,40";
+    QTest::newRow("movements: warning days") << movements.name << "txtPreavviso"
+                                             << "30\n"
+                                             << int(MovementField::Preavviso) << "30";
+}
+
+// A spreadsheet cell or a line copied ends with a line break: pasted into a field, it is the
+// value copied, and the record keeps it.
+void TestRecordForms::copiedCellIsSavedAsItsValue() {
+    QFETCH(QString, kind);
+    QFETCH(QString, edit);
+    QFETCH(QString, pasted);
+    QFETCH(int, field);
+    QFETCH(QString, stored);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const QString archive = folder->file(record.archiveFile);
+    record.append(archive, {QStringLiteral("Rossi")});
+    click("cmdPrimo");
+    QLineEdit *target = c(qPrintable(edit));
+    // The copied value replaces the field's.
+    target->setFocus();
+    target->selectAll();
+    pasteText(target, pasted);
+    QCOMPARE(target->text(), stored);
+    click(record.saveButton);
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+    QCOMPARE(record.readFields(archive)[field], stored);
+}
+
+void TestRecordForms::copiedLineFindsTheRecord_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("members: name") << members.name << "txtDipendente"
+                                   << "ROSSI MARIO\n";
+    QTest::newRow("movements: date") << movements.name << "txtData"
+                                     << "02/03/2026\r\n";
+    QTest::newRow("movements: reason") << movements.name << "txtCausale"
+                                       << "\nROSSI MARIO\n";
+}
+
+// A name or a date copied from a line of text, pasted into a search filter, finds the record
+// that holds it.
+void TestRecordForms::copiedLineFindsTheRecord() {
+    QFETCH(QString, kind);
+    QFETCH(QString, filter);
+    QFETCH(QString, pasted);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    record.append(folder->file(record.archiveFile),
+                  {QStringLiteral("ROSSI MARIO"), QStringLiteral("VERDI ANNA")});
+    std::unique_ptr<QDialog> search(record.search());
+    search->show();
+    auto *edit = child<QLineEdit>(search.get(), filter);
+    edit->setFocus();
+    pasteText(edit, pasted);
+    QTest::mouseClick(child<QPushButton>(search.get(), QStringLiteral("btnCerca")), Qt::LeftButton);
+    QCOMPARE(messages->shown.size(), 0);
+    auto *list = child<ListLinesView>(search.get(), QStringLiteral("lstRecords"));
+    QCOMPARE(list->rowCount(), filter == QStringLiteral("txtData") ? 2 : 1);
 }
 
 void TestRecordForms::arrowsOnEmptyArchive_data() {
@@ -527,5 +616,5 @@ void TestRecordForms::keypadDecimalKeyInTheAmount() {
     QCOMPARE(stored, saved);
 }
 
-QTEST_MAIN(TestRecordForms)
+TARVELLO_TEST_MAIN(TestRecordForms)
 #include "tst_recordforms.moc"

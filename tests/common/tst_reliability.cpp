@@ -994,5 +994,5 @@ void TestReliability::printToFileOnFullDisk() {
     QVERIFY(words.contains(QStringLiteral("Quota sociale")));
 }
 
-QTEST_MAIN(TestReliability)
+TARVELLO_TEST_MAIN(TestReliability)
 #include "tst_reliability.moc"

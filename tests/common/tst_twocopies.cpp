@@ -470,5 +470,5 @@ void TestTwoCopies::twoCopiesExportTogether() {
              QStringList({QStringLiteral("Redo.pro"), QStringLiteral("Redo.xls")}));
 }
 
-QTEST_MAIN(TestTwoCopies)
+TARVELLO_TEST_MAIN(TestTwoCopies)
 #include "tst_twocopies.moc"

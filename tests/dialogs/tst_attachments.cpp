@@ -385,5 +385,5 @@ void TestAttachments::windowShape() {
     QCOMPARE(member.texts(), before);
 }
 
-QTEST_MAIN(TestAttachments)
+TARVELLO_TEST_MAIN(TestAttachments)
 #include "tst_attachments.moc"

@@ -37,6 +37,8 @@ private slots:
     void pickedDateReplacesField();
     void buttonsFromTheKeyboard_data();
     void buttonsFromTheKeyboard();
+    void typedDateIsImported_data();
+    void typedDateIsImported();
     void annullaLeavesField_data();
     void annullaLeavesField();
     void unknownTagWritesNothing_data();
@@ -192,6 +194,68 @@ void TestCalendar::buttonsFromTheKeyboard() {
         &owner, [&](TfrmCalendario &dialog) { DialogTargets::setCallerTag(&dialog, tags[0]); });
     QVERIFY(closed);
     QCOMPARE(fieldTexts(), QStringList({written, "01/01/2000", "01/01/2000"}));
+}
+
+void TestCalendar::typedDateIsImported_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("press");   // how "Importa" is pressed
+    QTest::addColumn<QString>("written"); // empty: what Return in the editor gives
+    QTest::newRow("click") << "251227"
+                           << "click"
+                           << "25/12/2027";
+    QTest::newRow("Return") << "251227"
+                            << "Return"
+                            << "25/12/2027";
+    QTest::newRow("Space") << "251227"
+                           << "Space"
+                           << "25/12/2027";
+    QTest::newRow("as written, click") << "25/12/2027"
+                                       << "click"
+                                       << "25/12/2027";
+    // A day that the month lacks: "Importa" takes what the editor makes of it on Return.
+    QTest::newRow("no such day, click") << "310227"
+                                        << "click"
+                                        << "";
+}
+
+// Digits typed on the calendar open its date editor, which applies the date only after a
+// pause or on Return; "Importa" pressed at once takes the typed date all the same.
+void TestCalendar::typedDateIsImported() {
+    QFETCH(QString, typed);
+    QFETCH(QString, press);
+    QFETCH(QString, written);
+    const auto open = [&](const std::function<void(TfrmCalendario &, QWidget *)> &finish) {
+        setFieldTexts(QStringLiteral("01/01/2000"));
+        TfrmCalendario dialog(&owner);
+        DialogTargets::setCallerTag(&dialog, tags[0]);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *days = dialog.focusWidget();
+        QVERIFY(child<QCalendarWidget>(&dialog, "calAppuntamenti")->isAncestorOf(days));
+        QTest::keyClicks(days, typed);
+        finish(dialog, days);
+        QVERIFY(!dialog.isVisible());
+    };
+    if (written.isEmpty()) {
+        open([](TfrmCalendario &dialog, QWidget *days) {
+            QTest::keyClick(days, Qt::Key_Return);
+            QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+        });
+        written = fields[0]->text();
+        QVERIFY(written != QStringLiteral("05/03/2024"));
+    }
+    open([&](TfrmCalendario &dialog, QWidget *) {
+        auto *importa = child<QPushButton>(&dialog, "btnImportaData");
+        if (press == QStringLiteral("click")) {
+            QTest::mouseClick(importa, Qt::LeftButton);
+            return;
+        }
+        importa->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(importa,
+                        press == QStringLiteral("Return") ? Qt::Key_Return : Qt::Key_Space);
+    });
+    QCOMPARE(fields[0]->text(), written);
 }
 
 void TestCalendar::annullaLeavesField_data() {
@@ -382,5 +446,5 @@ void TestCalendar::daysOutsideTheRangeDrawnAsEmptyCells() {
         QVERIFY2(cell > day * 0.8, qPrintable(QStringLiteral("%1 against %2").arg(cell).arg(day)));
 }
 
-QTEST_MAIN(TestCalendar)
+TARVELLO_TEST_MAIN(TestCalendar)
 #include "tst_calendar.moc"

@@ -145,5 +145,5 @@ void TestGuideWindows::windowsAreFixedAndKeepEsc() {
     }
 }
 
-QTEST_MAIN(TestGuideWindows)
+TARVELLO_TEST_MAIN(TestGuideWindows)
 #include "tst_guidewindows.moc"

@@ -517,5 +517,5 @@ void TestIdentifierDialogs::vatNumberTakesDigitsOnly() {
     QVERIFY(messages.shown.isEmpty());
 }
 
-QTEST_MAIN(TestIdentifierDialogs)
+TARVELLO_TEST_MAIN(TestIdentifierDialogs)
 #include "tst_identifierdialogs.moc"

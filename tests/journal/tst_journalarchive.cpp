@@ -254,5 +254,5 @@ void TestJournalArchive::unopenableArchiveFailsUntouched() {
     QVERIFY_THROWS_EXCEPTION(ArchiveError, JournalArchive::count(QString()));
 }
 
-QTEST_MAIN(TestJournalArchive)
+TARVELLO_TEST_MAIN(TestJournalArchive)
 #include "tst_journalarchive.moc"

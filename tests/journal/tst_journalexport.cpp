@@ -581,5 +581,5 @@ void TestJournalExport::guideAndExit() {
     QVERIFY(messages->shown.isEmpty());
 }
 
-QTEST_MAIN(TestJournalExport)
+TARVELLO_TEST_MAIN(TestJournalExport)
 #include "tst_journalexport.moc"

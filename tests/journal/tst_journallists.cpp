@@ -318,5 +318,5 @@ void TestJournalLists::pendingArchiveOpening() {
     QVERIFY(selection.lines.isEmpty());
 }
 
-QTEST_MAIN(TestJournalLists)
+TARVELLO_TEST_MAIN(TestJournalLists)
 #include "tst_journallists.moc"

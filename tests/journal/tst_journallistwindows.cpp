@@ -256,28 +256,37 @@ void TestJournalListWindows::pendingWindowListsDueUnsettled() {
 
 void TestJournalListWindows::pendingWindowSaysWhenAnotherCopyHoldsTheArchive() {
     // An empty list would say that nothing is to be paid: the user is told that the archive
-    // could not be read, and the list shows once the other copy lets it go.
+    // could not be read and stays in the movement form, no list window opens; the list shows
+    // once the other copy lets the archive go.
     FileLayer::setLockWait(100);
     auto restore = qScopeGuard([] { FileLayer::setLockWait(3000); });
+    frmMovimenti->show();
     // Another copy writing the archive: its lock, on an open file of its own.
     const int other = ::open(QFile::encodeName(archive()).constData(), O_RDWR);
     QVERIFY(other >= 0);
     QVERIFY(::flock(other, LOCK_EX) == 0);
     {
         MessageSpy messages;
-        TfrmSospesiMov window(frmMovimenti);
-        window.show();
+        DialogSpy dialogs;
+        frmMovimenti->cmdScadenzeClick();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
         QCOMPARE(messages.shown[0].text, AccessFailureMessage);
-        QCOMPARE(listOf(&window)->rowCount(), 0);
+        QCOMPARE(dialogs.classes, QStringList());
+        QVERIFY(frmMovimenti->isVisible());
     }
     ::close(other);
     MessageSpy messages;
-    TfrmSospesiMov window(frmMovimenti);
-    window.show();
+    QList<int> shown;
+    DialogSpy dialogs([&](QDialog *dialog) {
+        dialog->show();
+        shown = records(listOf(dialog));
+    });
+    frmMovimenti->cmdScadenzeClick();
     QVERIFY(messages.shown.isEmpty());
-    QCOMPARE(records(listOf(&window)), QList<int>({7, 2, 1, 3}));
+    QCOMPARE(dialogs.classes, QStringList{QStringLiteral("TfrmSospesiMov")});
+    QCOMPARE(shown, QList<int>({7, 2, 1, 3}));
+    frmMovimenti->hide();
 }
 
 void TestJournalListWindows::equalLinesLoadTheirOwnRecord_data() {
@@ -368,5 +377,5 @@ void TestJournalListWindows::movementFormButtons() {
     QCOMPARE(tags, QStringList({QStringLiteral("movimenti"), QStringLiteral("(none)")}));
 }
 
-QTEST_MAIN(TestJournalListWindows)
+TARVELLO_TEST_MAIN(TestJournalListWindows)
 #include "tst_journallistwindows.moc"

@@ -862,5 +862,5 @@ void TestMovementForm::closingReturnsToStartMenu() {
     QVERIFY(frmAvvio->isVisible());
 }
 
-QTEST_MAIN(TestMovementForm)
+TARVELLO_TEST_MAIN(TestMovementForm)
 #include "tst_movementform.moc"

@@ -252,5 +252,5 @@ void TestYearChooser::guideOnTopOfTheChooser() {
     QCOMPARE(year()->text(), QStringLiteral("2019"));
 }
 
-QTEST_MAIN(TestYearChooser)
+TARVELLO_TEST_MAIN(TestYearChooser)
 #include "tst_yearchooser.moc"

@@ -617,5 +617,5 @@ void TestMemberExport::gridModelIsSound() {
     QCOMPARE(grid.text(0, 1), QStringLiteral("Rossi Mario"));
 }
 
-QTEST_MAIN(TestMemberExport)
+TARVELLO_TEST_MAIN(TestMemberExport)
 #include "tst_memberexport.moc"

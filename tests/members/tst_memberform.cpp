@@ -6,7 +6,9 @@
 #include "app/GuideTexts.h"
 #include "app/forms/Startup.h"
 #include "app/forms/TfrmAvvio.h"
+#include "common/AccessFailure.h"
 #include "common/Clock.h"
+#include "common/FileLayer.h"
 #include "common/forms/ClickableLabel.h"
 #include "common/forms/ListLinesView.h"
 #include "dialogs/forms/DialogTargets.h"
@@ -22,7 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString emptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
@@ -45,6 +52,7 @@ private slots:
     void saveChecksInOrder_data();
     void saveChecksInOrder();
     void newMemberTypedCalendarAttachedAndSaved();
+    void dateTypedOnTheCalendarReachesTheExpiry();
     void duplicateThenSaveAppends();
     void returnChainAndDateField();
     void feeNormalisedOnLeavingOnly();
@@ -53,6 +61,7 @@ private slots:
     void hintsAndMailButton();
     void searchLoadsTheChosenMember();
     void listAndGuideButtons();
+    void listButtonsWhenAnotherCopyHoldsTheArchive();
     void sheetAndExportButtons();
 
 private:
@@ -311,6 +320,24 @@ void TestMemberForm::newMemberTypedCalendarAttachedAndSaved() {
     QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("Rinnovata"));
 }
 
+// A date typed on the calendar, "Importa" clicked at once: the typed date, not the day the
+// calendar showed, is the expiry.
+void TestMemberForm::dateTypedOnTheCalendarReachesTheExpiry() {
+    DialogSpy calendar([](QDialog *dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("25/12/2027"));
+        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnImportaData")),
+                          Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    });
+    c("txtDataSca")->setFocus();
+    QTest::keyClick(c("txtDataSca"), Qt::Key_Space);
+    QCOMPARE(calendar.classes, QStringList({QStringLiteral("TfrmCalendario")}));
+    QCOMPARE(c("txtDataSca")->text(), QStringLiteral("25/12/2027"));
+}
+
 void TestMemberForm::duplicateThenSaveAppends() {
     TSchedaSocio original = member(QStringLiteral("Bianchi Luca"));
     original.File01 = QStringLiteral("/doc/a.pdf");
@@ -538,6 +565,28 @@ void TestMemberForm::listAndGuideButtons() {
                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+// "Scadenze" and "Scaduti" while another copy holds the archive: the message, and the user
+// stays in the member form; no list window opens.
+void TestMemberForm::listButtonsWhenAnotherCopyHoldsTheArchive() {
+    writeArchive({member(QStringLiteral("Rossi"))});
+    FileLayer::setLockWait(100);
+    auto restore = qScopeGuard([] { FileLayer::setLockWait(3000); });
+    const int other = ::open(QFile::encodeName(MemberArchive::path()).constData(), O_RDWR);
+    QVERIFY(other >= 0);
+    auto release = qScopeGuard([other] { ::close(other); });
+    QVERIFY(::flock(other, LOCK_EX) == 0);
+    DialogSpy dialogs;
+    click("btnScadenze");
+    click("btnScaduti");
+    QCOMPARE(dialogs.classes, QStringList());
+    QCOMPARE(messages->shown.size(), 2);
+    for (const MessageSpy::Shown &shown : messages->shown) {
+        QCOMPARE(shown.kind, Messages::Kind::Error);
+        QCOMPARE(shown.text, AccessFailureMessage);
+    }
+    QVERIFY(frmAnagrafica->isVisible());
+}
+
 void TestMemberForm::sheetAndExportButtons() {
     QImage own(30, 40, QImage::Format_RGB32);
     own.fill(Qt::darkGreen);
@@ -558,5 +607,5 @@ void TestMemberForm::sheetAndExportButtons() {
     QCOMPARE(logos, QList<QImage>({own, own}));
 }
 
-QTEST_MAIN(TestMemberForm)
+TARVELLO_TEST_MAIN(TestMemberForm)
 #include "tst_memberform.moc"

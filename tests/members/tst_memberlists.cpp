@@ -297,5 +297,5 @@ void TestMemberLists::dueListsWithoutArchive() {
     QVERIFY(selection.lines.isEmpty());
 }
 
-QTEST_MAIN(TestMemberLists)
+TARVELLO_TEST_MAIN(TestMemberLists)
 #include "tst_memberlists.moc"

@@ -317,17 +317,20 @@ void TestMemberListWindows::dueWindowsSayWhenAnotherCopyHoldsTheArchive_data() {
 
 void TestMemberListWindows::dueWindowsSayWhenAnotherCopyHoldsTheArchive() {
     // An empty list would say that nobody is due: the user is told that the archive could not
-    // be read, and the list shows once the other copy lets it go.
+    // be read and stays in the member form, no list window opens; the list shows once the
+    // other copy lets the archive go. Run as the member form's buttons run the windows.
     QFETCH(bool, expiredList);
     QFETCH(QList<int>, records);
     TempProgramFolder folder;
     writeFixture();
     FileLayer::setLockWait(100);
     auto restore = qScopeGuard([] { FileLayer::setLockWait(3000); });
-    const auto open = [expiredList]() -> std::unique_ptr<MemberDueWindow> {
+    QWidget memberForm;
+    const auto run = [&] {
         if (expiredList)
-            return std::make_unique<TfrmScadute>(nullptr);
-        return std::make_unique<TfrmSospesi>(nullptr);
+            DialogRunner::run<TfrmScadute>(&memberForm);
+        else
+            DialogRunner::run<TfrmSospesi>(&memberForm);
     };
     // Another copy writing the archive: its lock, on an open file of its own.
     const int other = ::open(QFile::encodeName(MemberArchive::path()).constData(), O_RDWR);
@@ -335,20 +338,25 @@ void TestMemberListWindows::dueWindowsSayWhenAnotherCopyHoldsTheArchive() {
     QVERIFY(::flock(other, LOCK_EX) == 0);
     {
         MessageSpy messages;
-        const auto window = open();
-        window->show();
+        DialogSpy dialogs;
+        run();
         QCOMPARE(messages.shown.size(), 1);
         QCOMPARE(messages.shown[0].kind, Messages::Kind::Error);
         QCOMPARE(messages.shown[0].text, AccessFailureMessage);
-        QCOMPARE(listOf(window.get())->rowCount(), 0);
+        QCOMPARE(dialogs.classes, QStringList());
     }
     ::close(other);
     MessageSpy messages;
-    const auto window = open();
-    window->show();
+    int rows = -1;
+    DialogSpy dialogs([&](QDialog *dialog) {
+        dialog->show();
+        rows = listOf(dialog)->rowCount();
+    });
+    run();
     QVERIFY(messages.shown.isEmpty());
-    QCOMPARE(listOf(window.get())->rowCount(), records.size());
+    QCOMPARE(dialogs.classes.size(), 1);
+    QCOMPARE(rows, records.size());
 }
 
-QTEST_MAIN(TestMemberListWindows)
+TARVELLO_TEST_MAIN(TestMemberListWindows)
 #include "tst_memberlistwindows.moc"

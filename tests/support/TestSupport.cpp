@@ -53,6 +53,43 @@ MessageSpy::MessageSpy() {
     });
 }
 
+namespace {
+
+// Stands for the test object before QTest: its meta-object is the test's own, but for the
+// call function, which runs each of the test's functions and stops a MissingControl there.
+// QTest 6.4 lets an exception out of a test function end the whole program.
+class GuardedTests : public QObject {
+public:
+    explicit GuardedTests(QObject *test) : meta(*test->metaObject()) {
+        target = test;
+        testCall = meta.d.static_metacall;
+        meta.d.static_metacall = &call;
+    }
+    const QMetaObject *metaObject() const override { return &meta; }
+
+private:
+    static void call(QObject *, QMetaObject::Call kind, int id, void **arguments) {
+        try {
+            testCall(target, kind, id, arguments);
+        } catch (const MissingControl &) {
+            // child recorded the failure: the function ends here, the run goes on.
+        }
+    }
+
+    QMetaObject meta;
+    static inline QObject *target = nullptr;
+    static inline QMetaObject::Data::StaticMetacallFunction testCall = nullptr;
+};
+
+} // namespace
+
+int execTests(QObject *test, int argc, char **argv) {
+    // Only a moc'ed test class has the call function that runs its functions.
+    Q_ASSERT(test->metaObject()->d.static_metacall);
+    GuardedTests guarded(test);
+    return QTest::qExec(&guarded, argc, argv);
+}
+
 MessageSpy::~MessageSpy() {
     Messages::resetHandler();
 }

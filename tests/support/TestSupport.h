@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <source_location>
 
 class QDialog;
 class QWidget;
@@ -114,6 +115,25 @@ void pasteText(QWidget *widget, const QString &text);
 // Double-clicks the row of a list or grid, as the user chooses a line.
 void doubleClickRow(QAbstractItemView *view, int row);
 
-// Finds a named child or fails the test.
-template <class T> T *child(QWidget *parent, const QString &name);
+// Finds a named control. A control that the window lacks fails the test function (the row of
+// a data-driven one) at the caller's line, with a message naming the control, and ends that
+// function by throwing MissingControl; in a program whose main is TARVELLO_TEST_MAIN the
+// program's other functions and rows still run.
+struct MissingControl {};
+template <class T>
+T *child(QWidget *parent, const QString &name,
+         std::source_location where = std::source_location::current());
+
+// Runs the test object's functions as QTest::qExec does, each of them ending where a
+// MissingControl is thrown in it: the failure is recorded, and the next row or function
+// runs. The main of a test program that looks for controls with child.
+int execTests(QObject *test, int argc, char **argv);
+#define TARVELLO_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[]) {                                                             \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return execTests(&tc, argc, argv);                                                         \
+    }
 #include "support/TestSupport_impl.h"

@@ -1,5 +1,7 @@
 #include "common/forms/DialogRunner.h"
 
+#include "common/forms/FormBase.h"
+
 #include <QDialog>
 
 namespace {
@@ -12,6 +14,8 @@ DialogRunner::Hook &hook() {
 namespace DialogRunner {
 
 void exec(QDialog *dialog) {
+    if (auto *own = qobject_cast<TarvelloDialog *>(dialog); own && !own->readyToShow())
+        return;
     if (hook()) {
         hook()(dialog);
         return;

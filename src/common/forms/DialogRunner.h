@@ -9,7 +9,8 @@ class QWidget;
 // dialog in hand instead of blocking on its event loop.
 namespace DialogRunner {
 
-// Shows the dialog modally and returns when it is closed.
+// Shows the dialog modally and returns when it is closed; a dialog of the program that is not
+// ready to show (TarvelloDialog::readyToShow) is not shown at all.
 void exec(QDialog *dialog);
 
 // Tests only: called with the dialog in place of showing it modally.

@@ -40,24 +40,34 @@ bool isLineBreak(QChar c) {
     }
 }
 
-// Turns each line break in the text that a change brought in, the part of input that differs
-// from before, into one blank (CR LF into one); the rest of the text, line breaks that the
-// program wrote included, stays as it is. pos follows the text it stood after.
-void blanksForInsertedLineBreaks(const QString &before, QString &input, int &pos) {
+// Puts the text that a change brought in, the part of input that differs from before, on one
+// line: the line breaks at its start and at its end are dropped (a cell or a line copied
+// ends with one), each one inside becomes one blank (CR LF one blank); the rest of the text,
+// line breaks that the program wrote included, stays as it is. The cursor stands after what
+// a paste, a drop or a key brought in, so that part ends no earlier than pos; pos follows
+// the text it stood after.
+void insertedTextOnOneLine(const QString &before, QString &input, int &pos) {
     const qsizetype shorter = std::min(before.size(), input.size());
-    qsizetype start = 0;
-    while (start < shorter && before[start] == input[start])
-        ++start;
+    const qsizetype afterCursor = input.size() - std::clamp<qsizetype>(pos, 0, input.size());
     qsizetype tail = 0;
-    while (tail < shorter - start &&
+    while (tail < std::min(shorter, afterCursor) &&
            before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
         ++tail;
+    qsizetype start = 0;
+    while (start < shorter - tail && before[start] == input[start])
+        ++start;
     const qsizetype end = input.size() - tail;
     if (std::none_of(input.cbegin() + start, input.cbegin() + end, isLineBreak))
         return;
+    qsizetype first = start;
+    while (first < end && isLineBreak(input[first]))
+        ++first;
+    qsizetype last = end;
+    while (last > first && isLineBreak(input[last - 1]))
+        --last;
     QString inserted;
-    for (qsizetype i = start; i < end; ++i) {
-        if (input[i] == u'\r' && i + 1 < end && input[i + 1] == u'\n')
+    for (qsizetype i = first; i < last; ++i) {
+        if (input[i] == u'\r' && i + 1 < last && input[i + 1] == u'\n')
             continue;
         inserted += isLineBreak(input[i]) ? QChar(u' ') : input[i];
     }
@@ -70,8 +80,8 @@ void blanksForInsertedLineBreaks(const QString &before, QString &input, int &pos
 }
 
 // Refuses a change that makes the text longer than the limit, or that brings in a
-// character outside the allowed set; a line break that the change brings in becomes a
-// blank first. The text before the change is what the edit last showed, so text written by
+// character outside the allowed set; the text that the change brings in is put on one line
+// first. The text before the change is what the edit last showed, so text written by
 // the program (longer, or with other characters) stays, and can still be shortened by the
 // user.
 class TypingValidator : public QValidator {
@@ -91,7 +101,7 @@ public:
         // invalid input and stop undoing invalid typing after it.
         if (!edit->isModified())
             return Acceptable;
-        blanksForInsertedLineBreaks(before, input, pos);
+        insertedTextOnOneLine(before, input, pos);
         if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size() &&
             !cutToRoom(input, pos))
             return Invalid;
@@ -261,7 +271,7 @@ protected:
 // Gives every line edit that has no validator of its own (a spin box's has) the typing
 // validator, when the edit is first made ready to show, so that no paste or drop brings a
 // line break into it.
-class LineBreaksBecomeBlanks : public QObject {
+class PastedTextOnOneLine : public QObject {
 public:
     using QObject::QObject;
 
@@ -289,12 +299,12 @@ void selectWholeTextOnFocus() {
     installOnApplication<WholeTextSelection>();
 }
 
-void pastedLineBreaksBecomeBlanks() {
-    if (!installOnApplication<LineBreaksBecomeBlanks>())
+void pastedTextOnOneLine() {
+    if (!installOnApplication<PastedTextOnOneLine>())
         return;
     // The edits made before, once: those shown already get no further polish.
     for (QWidget *widget : QApplication::allWidgets())
-        LineBreaksBecomeBlanks::prepare(widget);
+        PastedTextOnOneLine::prepare(widget);
 }
 
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave) {

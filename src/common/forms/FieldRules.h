@@ -20,11 +20,12 @@ namespace FieldRules {
 // windows' base classes call it.
 void selectWholeTextOnFocus();
 
-// A line break pasted or dropped into any line edit of the program becomes a blank (CR LF
-// one blank), before the text reaches the edit; text that the program writes into an edit
-// stays as written. Installed once for the whole application; the windows' base classes
-// call it.
-void pastedLineBreaksBecomeBlanks();
+// Text pasted or dropped into any line edit of the program is put on one line before it
+// reaches the edit: the line breaks at its start and at its end are dropped, so that a
+// copied spreadsheet cell or line is the value copied, and each one inside becomes a blank
+// (CR LF one blank). Text that the program writes into an edit stays as written. Installed
+// once for the whole application; the windows' base classes call it.
+void pastedTextOnOneLine();
 
 // Runs enter when the widget gains the focus and leave when it loses it.
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave);

@@ -2,6 +2,7 @@
 
 #include "common/forms/ButtonKeys.h"
 #include "common/forms/FieldRules.h"
+#include "common/forms/WindowStyle.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,9 +12,10 @@ namespace {
 // The keyboard rules of every window, installed for the whole application by the first
 // window made, so that the program and its tests get them the same way.
 void installWindowRules() {
-    FieldRules::pastedLineBreaksBecomeBlanks();
+    FieldRules::pastedTextOnOneLine();
     FieldRules::selectWholeTextOnFocus();
     ButtonKeys::returnPressesFocusedButton();
+    WindowStyle::showButtonFocus();
 }
 } // namespace
 

@@ -38,6 +38,10 @@ class TarvelloDialog : public QDialog {
 public:
     explicit TarvelloDialog(QWidget *owner);
 
+    // Asked by DialogRunner before the dialog is shown: a dialog that has nothing to show
+    // tells the user why and answers false, and is then neither shown nor run.
+    virtual bool readyToShow() { return true; }
+
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}

@@ -2,11 +2,15 @@
 
 #include "common/forms/EventHook.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace {
@@ -37,9 +41,43 @@ void placeOnShow(QWidget *window, WindowStyle::Centre centre) {
         return false;
     });
 }
+// The platform's style, with the focus of a push button drawn as the program's own frame in
+// place of the style's sign, which some styles show only after Tab and others never.
+class ButtonFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element != CE_PushButton || !button || !(button->state & State_HasFocus)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton plain = *button;
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(focusColour, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(button->rect).adjusted(3, 3, -3, -3), 2, 2);
+        painter->restore();
+    }
+
+    // The blue of the windows' title banners.
+    static inline const QColor focusColour{0x2E, 0x6A, 0x9E};
+};
+
 } // namespace
 
 namespace WindowStyle {
+
+void showButtonFocus() {
+    if (dynamic_cast<ButtonFocusStyle *>(QApplication::style()))
+        return;
+    QApplication::setStyle(new ButtonFocusStyle(QApplication::style()->name()));
+}
 
 void makeFixed(QWidget *window, int width, int height, Centre centre) {
     window->setWindowFlags(baseType(window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

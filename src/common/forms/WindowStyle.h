@@ -24,6 +24,13 @@ void centrePanel(QWidget *window, QWidget *panel);
 // Paints the window's background as a vertical gradient from top to bottom.
 void setVerticalGradient(QWidget *window, const QColor &top, const QColor &bottom);
 
+// Every push button of the program shows that it has the focus with a frame in the blue of
+// the windows' banners, inside its edge, however the focus came (Return chains, a handler,
+// Tab, a click): the windows press the focused button with Return, so the user must see
+// which one that is. Nothing else of a button's look changes. Installed once for the whole
+// application; the windows' base classes call it.
+void showButtonFocus();
+
 // The yellow focus highlight drawn behind an edit: yellow with a yellow-to-white border,
 // hidden until its edit has the focus.
 void styleHighlight(QWidget *highlight);

@@ -6,8 +6,10 @@
 #include "common/forms/WindowStyle.h"
 #include "dialogs/forms/DialogTargets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
@@ -44,7 +46,18 @@ void TfrmCalendario::FormCreate() {
     ui->calAppuntamenti->setSelectedDate(Clock::today());
 }
 
+void TfrmCalendario::applyTypedDate() {
+    // The editor listens to the keys of the calendar's grid of days, the calendar's one view;
+    // with no editor open, Return there changes nothing.
+    auto *days = ui->calAppuntamenti->findChild<QAbstractItemView *>();
+    if (!days)
+        return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(days, &enter);
+}
+
 void TfrmCalendario::btnImportaDataClick() {
+    applyTypedDate();
     // Tags are compared as written: a tag with another case or a blank is nobody's.
     static const QStringList tags{QStringLiteral("datasca"), QStringLiteral("movimenti_data"),
                                   QStringLiteral("movimenti_scadenza")};

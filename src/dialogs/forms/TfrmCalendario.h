@@ -21,6 +21,9 @@ public:
 
 private:
     void FormCreate();
+    // Digits typed on the calendar open its small date editor, which applies the date only
+    // after a pause or on Return: the date being typed is applied now, as Return does.
+    void applyTypedDate();
 
     std::unique_ptr<Ui::TfrmCalendario> ui;
 };
