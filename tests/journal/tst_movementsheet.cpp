@@ -441,5 +441,5 @@ void TestMovementSheet::printerErrorKeepsTheWindowOpen() {
     QVERIFY(dialog.isVisible());
 }
 
-QTEST_MAIN(TestMovementSheet)
+TARVELLO_TEST_MAIN(TestMovementSheet)
 #include "tst_movementsheet.moc"

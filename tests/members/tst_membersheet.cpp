@@ -473,5 +473,5 @@ void TestMemberSheet::withoutTheMemberFormTheDefaultPortrait() {
     QCOMPARE(dialog.logo().whole(), Artwork::draw(QStringLiteral("schedaana/imgBianco")));
 }
 
-QTEST_MAIN(TestMemberSheet)
+TARVELLO_TEST_MAIN(TestMemberSheet)
 #include "tst_membersheet.moc"

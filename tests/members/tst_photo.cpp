@@ -1225,5 +1225,5 @@ void TestPhoto::systemCameraComesFromItsModule() {
     QCOMPARE(frames, 0);
 }
 
-QTEST_MAIN(TestPhoto)
+TARVELLO_TEST_MAIN(TestPhoto)
 #include "tst_photo.moc"
