@@ -8,6 +8,7 @@
 #include <QImageWriter>
 
 #include <cerrno>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +31,14 @@ bool readBytes(const QString &path, QByteArray &bytes) {
     bool read = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                 status.st_size <= MostBytes;
     if (read) {
-        bytes.resize(qsizetype(status.st_size));
+        // A file of a gigabyte on a machine without the memory for it is no photo either.
+        try {
+            bytes.resize(qsizetype(status.st_size));
+        } catch (const std::bad_alloc &) {
+            ::close(fd);
+            bytes = QByteArray();
+            return false;
+        }
         qsizetype done = 0;
         while (done < bytes.size()) {
             const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
