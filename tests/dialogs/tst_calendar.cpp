@@ -1,4 +1,5 @@
 // The calendar picker: the picked date goes into the date field named by the caller tag.
+#include "support/Calendar.h"
 #include "support/TestSupport.h"
 
 #include "common/Clock.h"
@@ -16,6 +17,15 @@
 #include <QTest>
 
 #include <array>
+
+// How a typed date meets "Importa": pressed at once, after Return in the calendar, or after
+// the calendar's pause; and how "Importa" is pressed. A '\b' in the text is Backspace.
+struct Typing {
+    QString typed;
+    QString when;  // "at once", "after Return", "after the pause"
+    QString press; // "click", "Return", "Space"
+};
+Q_DECLARE_METATYPE(Typing)
 
 namespace {
 const QStringList tags{"datasca", "movimenti_data", "movimenti_scadenza"};
@@ -39,6 +49,9 @@ private slots:
     void buttonsFromTheKeyboard();
     void typedDateIsImported_data();
     void typedDateIsImported();
+    void typedNoDateWritesNothing_data();
+    void typedNoDateWritesNothing();
+    void otherKeysAndClicksStayAsTheyAre();
     void annullaLeavesField_data();
     void annullaLeavesField();
     void unknownTagWritesNothing_data();
@@ -196,66 +209,156 @@ void TestCalendar::buttonsFromTheKeyboard() {
     QCOMPARE(fieldTexts(), QStringList({written, "01/01/2000", "01/01/2000"}));
 }
 
-void TestCalendar::typedDateIsImported_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("press");   // how "Importa" is pressed
-    QTest::addColumn<QString>("written"); // empty: what Return in the editor gives
-    QTest::newRow("click") << "251227"
-                           << "click"
-                           << "25/12/2027";
-    QTest::newRow("Return") << "251227"
-                            << "Return"
-                            << "25/12/2027";
-    QTest::newRow("Space") << "251227"
-                           << "Space"
-                           << "25/12/2027";
-    QTest::newRow("as written, click") << "25/12/2027"
-                                       << "click"
-                                       << "25/12/2027";
-    // A day that the month lacks: "Importa" takes what the editor makes of it on Return.
-    QTest::newRow("no such day, click") << "310227"
-                                        << "click"
-                                        << "";
+namespace {
+
+// The pixels of a widget as shown that are clearly red.
+int redPixels(QWidget *widget) {
+    const QImage shown = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            count += c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : 0;
+        }
+    return count;
 }
 
-// Digits typed on the calendar open its date editor, which applies the date only after a
-// pause or on Return; "Importa" pressed at once takes the typed date all the same.
+void addTypingRows(const QString &typed, const QString &result) {
+    const QString whens[] = {"at once", "after Return", "after the pause"};
+    const QString presses[] = {"click", "Return", "Space"};
+    for (const QString &when : whens)
+        for (const QString &press : presses)
+            QTest::addRow("%s, %s, %s", qPrintable(typed), qPrintable(when), qPrintable(press))
+                << Typing{typed, when, press} << result;
+}
+
+} // namespace
+
+void TestCalendar::typedDateIsImported_data() {
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("written");
+    // Months with a leading zero, as well as the last of the year.
+    addTypingRows("15/03/2027", "15/03/2027");
+    addTypingRows("01/09/2027", "01/09/2027");
+    addTypingRows("09/01/2027", "09/01/2027");
+    addTypingRows("25/12/2027", "25/12/2027");
+    // One digit for day or month, other separators, and none: a third digit starts the
+    // next part.
+    QTest::newRow("one-digit month") << Typing{"10/1/2027", "at once", "click"} << "10/01/2027";
+    QTest::newRow("one-digit day and month")
+        << Typing{"1/9/2027", "at once", "click"} << "01/09/2027";
+    QTest::newRow("dots") << Typing{"15.03.2027", "after Return", "click"} << "15/03/2027";
+    QTest::newRow("dashes") << Typing{"29-02-2028", "at once", "Space"} << "29/02/2028";
+    QTest::newRow("digits alone") << Typing{"15032027", "at once", "click"} << "15/03/2027";
+    QTest::newRow("first day") << Typing{"01/01/0001", "at once", "click"} << "01/01/0001";
+    QTest::newRow("last day") << Typing{"31/12/9999", "at once", "click"} << "31/12/9999";
+    // Backspace takes back what was typed; a fifth year digit is not taken.
+    QTest::newRow("mended") << Typing{"30/02\b\b04/2027", "at once", "click"} << "30/04/2027";
+    QTest::newRow("five year digits") << Typing{"02/03/20271", "at once", "click"} << "02/03/2027";
+}
+
+// A date typed on the calendar is the date that "Importa" writes, however it comes.
 void TestCalendar::typedDateIsImported() {
-    QFETCH(QString, typed);
-    QFETCH(QString, press);
+    QFETCH(Typing, typing);
     QFETCH(QString, written);
-    const auto open = [&](const std::function<void(TfrmCalendario &, QWidget *)> &finish) {
-        setFieldTexts(QStringLiteral("01/01/2000"));
-        TfrmCalendario dialog(&owner);
-        DialogTargets::setCallerTag(&dialog, tags[0]);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QWidget *days = dialog.focusWidget();
-        QVERIFY(child<QCalendarWidget>(&dialog, "calAppuntamenti")->isAncestorOf(days));
-        QTest::keyClicks(days, typed);
-        finish(dialog, days);
-        QVERIFY(!dialog.isVisible());
-    };
-    if (written.isEmpty()) {
-        open([](TfrmCalendario &dialog, QWidget *days) {
-            QTest::keyClick(days, Qt::Key_Return);
-            QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
-        });
-        written = fields[0]->text();
-        QVERIFY(written != QStringLiteral("05/03/2024"));
-    }
-    open([&](TfrmCalendario &dialog, QWidget *) {
-        auto *importa = child<QPushButton>(&dialog, "btnImportaData");
-        if (press == QStringLiteral("click")) {
-            QTest::mouseClick(importa, Qt::LeftButton);
-            return;
-        }
-        importa->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(importa,
-                        press == QStringLiteral("Return") ? Qt::Key_Return : Qt::Key_Space);
+    setFieldTexts(QStringLiteral("01/01/2000"));
+    bool closed = false;
+    DialogSpy spy([&](QDialog *dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        typeOnCalendarAndImport(dialog, typing.typed, typing.when, typing.press);
+        closed = !dialog->isVisible();
     });
-    QCOMPARE(fields[0]->text(), written);
+    DialogRunner::run<TfrmCalendario>(
+        &owner, [&](TfrmCalendario &dialog) { DialogTargets::setCallerTag(&dialog, tags[0]); });
+    QVERIFY(closed);
+    QCOMPARE(fieldTexts(), QStringList({written, "01/01/2000", "01/01/2000"}));
+}
+
+void TestCalendar::typedNoDateWritesNothing_data() {
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("written"); // unused: nothing is written
+    for (const char *typed : {"31/02/2027", "15/13/2027"})
+        addTypingRows(typed, QString());
+    QTest::newRow("29/02 of a common year") << Typing{"29/02/2027", "at once", "click"} << "";
+    QTest::newRow("31/11") << Typing{"31/11/2026", "after Return", "click"} << "";
+    QTest::newRow("day 0") << Typing{"00/01/2027", "after the pause", "Return"} << "";
+    QTest::newRow("month 0") << Typing{"10/00/2027", "at once", "Space"} << "";
+    QTest::newRow("year 0") << Typing{"01/01/0000", "at once", "click"} << "";
+    QTest::newRow("two-digit year") << Typing{"25/12/27", "after the pause", "click"} << "";
+    QTest::newRow("no year") << Typing{"25/12", "after Return", "Return"} << "";
+    QTest::newRow("day alone") << Typing{"7", "at once", "click"} << "";
+}
+
+// A typed text that is no date is never taken as another date: the calendar's editor shows
+// it in red and stays, the dialog stays open and the field keeps what it held. Esc drops the
+// text, and the calendar's own date is then taken.
+void TestCalendar::typedNoDateWritesNothing() {
+    QFETCH(Typing, typing);
+    setFieldTexts(QStringLiteral("01/01/2000"));
+    TfrmCalendario dialog(&owner);
+    DialogTargets::setCallerTag(&dialog, tags[2]);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *calendar = child<QCalendarWidget>(&dialog, "calAppuntamenti");
+    typeOnCalendarAndImport(&dialog, typing.typed, typing.when, typing.press);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(fieldTexts(), QStringList({"01/01/2000", "01/01/2000", "01/01/2000"}));
+    QCOMPARE(calendar->selectedDate(), today);
+    auto *editor = calendar->findChild<QLabel *>(QStringLiteral("typedDate"));
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), QString(typing.typed).replace(u'.', u'/').replace(u'-', u'/'));
+    QVERIFY2(redPixels(editor) > 40, qPrintable(QString::number(redPixels(editor))));
+    // Pressing "Importa" again changes nothing.
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+
+    calendar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    QVERIFY(dialog.isVisible());
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fieldTexts(), QStringList({"01/01/2000", "01/01/2000", "05/03/2024"}));
+}
+
+// The keys that move the calendar still do while no date is being typed; a day clicked
+// with the mouse drops a date being typed.
+void TestCalendar::otherKeysAndClicksStayAsTheyAre() {
+    setFieldTexts(QString());
+    TfrmCalendario dialog(&owner);
+    DialogTargets::setCallerTag(&dialog, tags[0]);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *calendar = child<QCalendarWidget>(&dialog, "calAppuntamenti");
+    QWidget *days = dialog.focusWidget();
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Down);
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 13));
+    QTest::keyClick(days, Qt::Key_PageDown);
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 4, 13));
+    // While typing, an arrow does not move the calendar under the typed text.
+    QTest::keyClicks(days, QStringLiteral("2/1"));
+    QTest::keyClick(days, Qt::Key_Right);
+    QCOMPARE(calendar->selectedDate(), QDate(2024, 4, 13));
+    auto *editor = calendar->findChild<QLabel *>(QStringLiteral("typedDate"));
+    QVERIFY(editor && editor->isVisible());
+    // Being typed, the text is not shown as wrong.
+    QCOMPARE(redPixels(editor), 0);
+    // A click on a day is the user's choice.
+    auto *view = calendar->findChild<QTableView *>();
+    QVERIFY(view);
+    const QModelIndex day = view->indexAt(view->viewport()->rect().center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(day).center());
+    QVERIFY(!editor->isVisible());
+    const QDate clicked = calendar->selectedDate();
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fields[0]->text(), FormatSettings::formatDate(clicked));
 }
 
 void TestCalendar::annullaLeavesField_data() {
@@ -325,7 +428,6 @@ void TestCalendar::tagWithoutFieldWritesNothing() {
 void TestCalendar::neverOutsideItsRange_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QDate>("set");
-    QTest::newRow("typed year 0") << "0" << QDate();
     QTest::newRow("typed zeros") << "00000000" << QDate();
     QTest::newRow("typed a long year") << "1199999" << QDate();
     QTest::newRow("set before year 1") << "" << QDate::fromJulianDay(1);
@@ -354,7 +456,11 @@ void TestCalendar::neverOutsideItsRange() {
     QVERIFY(calendar->selectedDate() >= QDate(1, 1, 1));
     QVERIFY(calendar->selectedDate() <= QDate(9999, 12, 31));
     QTest::mouseClick(child<QPushButton>(&dialog, "btnImportaData"), Qt::LeftButton);
-    QVERIFY2(IsDate(fieldTexts()[0]), qPrintable(fieldTexts()[0]));
+    // A typed text out of range is no date, and nothing is written.
+    if (!typed.isEmpty())
+        QCOMPARE(fieldTexts()[0], QString());
+    else
+        QVERIFY2(IsDate(fieldTexts()[0]), qPrintable(fieldTexts()[0]));
 }
 
 void TestCalendar::windowShape() {

@@ -1,6 +1,7 @@
 // The movement form, driven through its controls as a user would: navigation, save and its
 // checks, the signed amount, duplicate, the field rules and the calendar, the payer and
 // beneficiary taken from the member search, attachments, e-mail, hints and closing.
+#include "support/Calendar.h"
 #include "support/Records.h"
 #include "support/TestSupport.h"
 
@@ -84,6 +85,8 @@ private slots:
     void signedAmountOfEntryAndExit();
     void duplicateThenSaveAppends();
     void saveOfARecordTheFileNoLongerHoldsWritesNothing();
+    void datesTypedOnTheCalendar_data();
+    void datesTypedOnTheCalendar();
     void returnChainAndDateFields();
     void keyFiltersAndTransforms();
     void payerAndBeneficiaryFromTheMemberSearch();
@@ -567,6 +570,57 @@ void TestMovementForm::saveOfARecordTheFileNoLongerHoldsWritesNothing() {
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Error);
     QCOMPARE(QFileInfo(archive()).size(), 0);
+}
+
+void TestMovementForm::datesTypedOnTheCalendar_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("when"); // "at once", "after Return", "after the pause"
+    QTest::addColumn<QString>("stored");
+    const QString year = QString::number(Clock::today().year() + 1);
+    for (const char *field : {"txtData", "txtDataSca"}) {
+        for (const QString &day :
+             {QStringLiteral("15/03/"), QStringLiteral("01/09/"), QStringLiteral("09/01/")})
+            for (const char *when : {"at once", "after Return", "after the pause"})
+                QTest::addRow("%s, %s, %s", field, qPrintable(day + year), when)
+                    << field << day + year << when << day + year;
+        // A date that does not exist: the field keeps the date it held.
+        for (const QString &day : {QStringLiteral("31/02/"), QStringLiteral("15/13/")})
+            QTest::addRow("%s, %s", field, qPrintable(day + year))
+                << field << day + year << "after Return"
+                << "31/12/2026";
+    }
+}
+
+// A date typed on the calendar is the operation or due date that Salva stores.
+void TestMovementForm::datesTypedOnTheCalendar() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, when);
+    QFETCH(QString, stored);
+    fillRequired();
+    c("txtData")->setText(QStringLiteral("31/12/2026"));
+    QLineEdit *date = c(qPrintable(field));
+    bool stayedOpen = false;
+    DialogSpy calendar([&](QDialog *dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        typeOnCalendarAndImport(dialog, typed, when);
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnAnnulla")),
+                              Qt::LeftButton);
+    });
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_Space);
+    QCOMPARE(calendar.classes, QStringList({QStringLiteral("TfrmCalendario")}));
+    QCOMPARE(stayedOpen, stored != typed);
+    QCOMPARE(date->text(), stored);
+    click("cmdSalva");
+    QCOMPARE(JournalArchive::count(archive()), 1);
+    const TSchedaMovimento saved = JournalArchive::read(archive(), 1);
+    QCOMPARE(field == QStringLiteral("txtData") ? saved.Data : saved.DataSca, stored);
 }
 
 void TestMovementForm::returnChainAndDateFields() {

@@ -1,5 +1,6 @@
 // The member record form, driven through its controls: navigation, save, duplicate, the
 // field rules, the calendar, the attachments and the hints.
+#include "support/Calendar.h"
 #include "support/Records.h"
 #include "support/TestSupport.h"
 
@@ -52,6 +53,7 @@ private slots:
     void saveChecksInOrder_data();
     void saveChecksInOrder();
     void newMemberTypedCalendarAttachedAndSaved();
+    void dateTypedOnTheCalendarReachesTheExpiry_data();
     void dateTypedOnTheCalendarReachesTheExpiry();
     void duplicateThenSaveAppends();
     void returnChainAndDateField();
@@ -320,22 +322,55 @@ void TestMemberForm::newMemberTypedCalendarAttachedAndSaved() {
     QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("Rinnovata"));
 }
 
-// A date typed on the calendar, "Importa" clicked at once: the typed date, not the day the
-// calendar showed, is the expiry.
+void TestMemberForm::dateTypedOnTheCalendarReachesTheExpiry_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("when"); // "at once", "after Return", "after the pause"
+    QTest::addColumn<QString>("stored");
+    const QString year = QString::number(Clock::today().year() + 1);
+    for (const QString &day : {QStringLiteral("15/03/"), QStringLiteral("01/09/"),
+                               QStringLiteral("09/01/"), QStringLiteral("25/12/")})
+        for (const char *when : {"at once", "after Return", "after the pause"})
+            QTest::addRow("%s, %s", qPrintable(day + year), when)
+                << day + year << when << day + year;
+    // A date that does not exist is never stored as another: the expiry keeps its date.
+    for (const QString &day : {QStringLiteral("31/02/"), QStringLiteral("15/13/")})
+        for (const char *when : {"at once", "after Return", "after the pause"})
+            QTest::addRow("%s, %s", qPrintable(day + year), when)
+                << day + year << when << "30/06/2026";
+}
+
+// A date typed on the calendar is the expiry that Salva stores, "Importa" clicked at once,
+// after Return or after the calendar's pause; a date that does not exist leaves the dialog
+// open, Annulla then leaves the expiry as it was.
 void TestMemberForm::dateTypedOnTheCalendarReachesTheExpiry() {
-    DialogSpy calendar([](QDialog *dialog) {
+    QFETCH(QString, typed);
+    QFETCH(QString, when);
+    QFETCH(QString, stored);
+    TSchedaSocio record = member(QStringLiteral("Rossi Mario"));
+    record.DataSca = QStringLiteral("30/06/2026");
+    writeArchive({record});
+    click("cmdPrimo");
+    QCOMPARE(c("txtDataSca")->text(), QStringLiteral("30/06/2026"));
+
+    bool stayedOpen = false;
+    DialogSpy calendar([&](QDialog *dialog) {
         dialog->show();
         QApplication::setActiveWindow(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTest::keyClicks(dialog->focusWidget(), QStringLiteral("25/12/2027"));
-        QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnImportaData")),
-                          Qt::LeftButton);
+        typeOnCalendarAndImport(dialog, typed, when);
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnAnnulla")),
+                              Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
     });
     c("txtDataSca")->setFocus();
     QTest::keyClick(c("txtDataSca"), Qt::Key_Space);
     QCOMPARE(calendar.classes, QStringList({QStringLiteral("TfrmCalendario")}));
-    QCOMPARE(c("txtDataSca")->text(), QStringLiteral("25/12/2027"));
+    QCOMPARE(stayedOpen, stored != typed);
+    QCOMPARE(c("txtDataSca")->text(), stored);
+    click("btnSalva");
+    QCOMPARE(MemberArchive::read(1).DataSca, stored);
 }
 
 void TestMemberForm::duplicateThenSaveAppends() {

@@ -4,12 +4,11 @@
 #include "common/Clock.h"
 #include "common/FormatSettings.h"
 #include "common/forms/WindowStyle.h"
+#include "dialogs/forms/CalendarTyping.h"
 #include "dialogs/forms/DialogTargets.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
@@ -33,6 +32,7 @@ TfrmCalendario::TfrmCalendario(QWidget *owner)
     plain.setColor(QPalette::Window,
                    QApplication::palette(ui->calAppuntamenti).color(QPalette::Window));
     ui->calAppuntamenti->setPalette(plain);
+    typing = new CalendarTyping(ui->calAppuntamenti);
 
     connect(ui->btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
     connect(ui->btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
@@ -46,18 +46,11 @@ void TfrmCalendario::FormCreate() {
     ui->calAppuntamenti->setSelectedDate(Clock::today());
 }
 
-void TfrmCalendario::applyTypedDate() {
-    // The editor listens to the keys of the calendar's grid of days, the calendar's one view;
-    // with no editor open, Return there changes nothing.
-    auto *days = ui->calAppuntamenti->findChild<QAbstractItemView *>();
-    if (!days)
-        return;
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QCoreApplication::sendEvent(days, &enter);
-}
-
 void TfrmCalendario::btnImportaDataClick() {
-    applyTypedDate();
+    // A typed text that is no date stays in the calendar's editor, shown as such, and
+    // nothing is written.
+    if (!typing->apply())
+        return;
     // Tags are compared as written: a tag with another case or a blank is nobody's.
     static const QStringList tags{QStringLiteral("datasca"), QStringLiteral("movimenti_data"),
                                   QStringLiteral("movimenti_scadenza")};

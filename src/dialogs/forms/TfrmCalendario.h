@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class CalendarTyping;
+
 namespace Ui {
 class TfrmCalendario;
 }
@@ -21,9 +23,8 @@ public:
 
 private:
     void FormCreate();
-    // Digits typed on the calendar open its small date editor, which applies the date only
-    // after a pause or on Return: the date being typed is applied now, as Return does.
-    void applyTypedDate();
 
     std::unique_ptr<Ui::TfrmCalendario> ui;
+    // The date typed on the calendar, which "Importa" takes before the calendar's date.
+    CalendarTyping *typing;
 };

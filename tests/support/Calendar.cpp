@@ -1,0 +1,33 @@
+#include "support/Calendar.h"
+
+#include "support/TestSupport.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+void typeOnCalendarAndImport(QDialog *dialog, const QString &typed, const QString &when,
+                             const QString &press) {
+    auto *calendar = child<QCalendarWidget>(dialog, QStringLiteral("calAppuntamenti"));
+    calendar->setDateEditAcceptDelay(30);
+    QWidget *days = dialog->focusWidget();
+    QVERIFY(calendar->isAncestorOf(days));
+    for (const QChar c : typed) {
+        if (c == u'\b')
+            QTest::keyClick(days, Qt::Key_Backspace);
+        else
+            QTest::keyClick(days, c.toLatin1());
+    }
+    if (when == QStringLiteral("after Return"))
+        QTest::keyClick(days, Qt::Key_Return);
+    else if (when == QStringLiteral("after the pause"))
+        QTest::qWait(300);
+    auto *importa = child<QPushButton>(dialog, QStringLiteral("btnImportaData"));
+    if (press == QStringLiteral("click")) {
+        QTest::mouseClick(importa, Qt::LeftButton);
+        return;
+    }
+    importa->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(importa, press == QStringLiteral("Return") ? Qt::Key_Return : Qt::Key_Space);
+}
