@@ -178,3 +178,57 @@ bool IsDate(QStringView S) {
     // Year 0000 does not exist; QDate also rejects it.
     return QDate::isValid(year, month, day);
 }
+
+bool isLineBreak(QChar c) {
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085: // next line
+    case 0x2028: // line separator
+    case 0x2029: // paragraph separator
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// A character of a word: a line break between two of them becomes a blank; beside a blank or
+// a tab, or at either end of the text, it becomes nothing.
+bool inWord(QChar c) {
+    return c != u' ' && c != u'\t' && !isLineBreak(c);
+}
+
+} // namespace
+
+QString pastedOnOneLine(QStringView before, QStringView pasted, QStringView after, bool number) {
+    if (number) {
+        const auto around = [](QChar c) { return c == u' ' || c == u'\t' || isLineBreak(c); };
+        while (!pasted.isEmpty() && around(pasted.front()))
+            pasted = pasted.sliced(1);
+        while (!pasted.isEmpty() && around(pasted.back()))
+            pasted.chop(1);
+    }
+    QString put;
+    put.reserve(pasted.size());
+    for (qsizetype i = 0; i < pasted.size();) {
+        if (!isLineBreak(pasted[i])) {
+            put += pasted[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < pasted.size() && isLineBreak(pasted[end]))
+            ++end;
+        // The characters on either side of the run in the edit's resulting text; none at its
+        // start or end.
+        const QStringView left = !put.isEmpty() ? QStringView(put) : before;
+        const QStringView right = end < pasted.size() ? pasted.sliced(end) : after;
+        if (!left.isEmpty() && !right.isEmpty() && inWord(left.back()) && inWord(right.front()))
+            put += u' ';
+        i = end;
+    }
+    return put;
+}

@@ -44,3 +44,15 @@ bool IsStrANumber(QStringView S);
 // date. S is not trimmed: blanks or other characters anywhere make it no date. The day must
 // exist in its month and year (29/02/2013 and 31/04/2013 are not dates).
 bool IsDate(QStringView S);
+
+// A line break in plain text: CR, LF, VT, FF, and Unicode's next-line, line and paragraph
+// separators.
+bool isLineBreak(QChar c);
+
+// The text that a paste or a drop puts into a one-line edit, between before and after, the
+// edit's text on either side of where it goes. Each run of line breaks in pasted (CR LF, CR,
+// LF, VT, FF, and Unicode's next-line, line and paragraph separators) becomes one blank
+// where it falls between two words, and goes where it would stand at the start or the end
+// of the edit's text, or beside a blank or a tab. For a number or an amount, the blanks and
+// tabs around the pasted value go too.
+QString pastedOnOneLine(QStringView before, QStringView pasted, QStringView after, bool number);

@@ -325,6 +325,9 @@ void TestExportValues::gridCellTakesItsColumnsKeys_data() {
     QTest::newRow("fee, a cell copied, CR LF") << "members" << 3 << ""
                                                << "12,40\r\n"
                                                << "12,40";
+    QTest::newRow("fee, a number with blanks and a tab around") << "members" << 3 << ""
+                                                                << "  \t7,25 \n"
+                                                                << "7,25";
     QTest::newRow("fee, words pasted") << "members" << 3 << ""
                                        << "12 euro"
                                        << "10,00";

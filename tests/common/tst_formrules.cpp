@@ -1,6 +1,7 @@
 // The mechanisms that every window shares: highlights, Return chains, key filters, typing
 // limits, pasted line breaks, trimming on key release, status hints, message boxes and
 // dialogs.
+#include "support/Pasting.h"
 #include "support/TestSupport.h"
 
 #include "common/forms/ClickableLabel.h"
@@ -64,6 +65,9 @@ private slots:
     void longPasteIsCutToTheRoom();
     void pastedTextOnOneLine_data();
     void pastedTextOnOneLine();
+    void pasteIsOneUndoStep();
+    void pastedNumberLosesTheBlanksAround_data();
+    void pastedNumberLosesTheBlanksAround();
     void typingLimitLeavesProgramTextAlone();
     void trimAndUpperOnKeyRelease();
     void dateFieldKeys_data();
@@ -249,44 +253,65 @@ void TestFormRules::longPasteIsCutToTheRoom() {
 
 void TestFormRules::pastedTextOnOneLine_data() {
     QTest::addColumn<QString>("written"); // by the program, before the paste
+    QTest::addColumn<int>("cursor");      // where the paste goes; -1: over the whole text
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("LF") << "" << -1 << "Via Garibaldi 5\n00100 Roma"
+    QTest::newRow("LF") << "" << 0 << -1 << "Via Garibaldi 5\n00100 Roma"
                         << "Via Garibaldi 5 00100 Roma";
-    QTest::newRow("CR LF") << "" << -1 << "Via Garibaldi 5\r\n00100 Roma"
+    QTest::newRow("CR LF") << "" << 0 << -1 << "Via Garibaldi 5\r\n00100 Roma"
                            << "Via Garibaldi 5 00100 Roma";
-    QTest::newRow("CR") << "" << -1 << "a\rb"
+    QTest::newRow("CR") << "" << 0 << -1 << "a\rb"
                         << "a b";
-    QTest::newRow("an empty line between") << "" << -1 << "a\r\n\r\nb\n\nc"
-                                           << "a  b  c";
-    QTest::newRow("vertical tab, form feed") << "" << -1 << "a\vb\fc"
+    // A run of breaks is one blank.
+    QTest::newRow("an empty line between") << "" << 0 << -1 << "ROSSI\r\n\r\nMARIO\n\nc"
+                                           << "ROSSI MARIO c";
+    QTest::newRow("vertical tab, form feed") << "" << 0 << -1 << "a\vb\fc"
                                              << "a b c";
     QTest::newRow("next line, line and paragraph separators")
-        << "" << -1 << QStringLiteral("a\u0085b\u2028c\u2029d") << "a b c d";
-    QTest::newRow("a tab stays") << "" << -1 << "a\tb\nc"
+        << "" << 0 << -1 << QStringLiteral("a\u0085b\u2028c\u2029d") << "a b c d";
+    QTest::newRow("a tab stays") << "" << 0 << -1 << "a\tb\nc"
                                  << "a\tb c";
-    // A cell or a line copied ends with a line break: it is dropped, as one at the start.
-    QTest::newRow("break at the end") << "" << -1 << "7,25\n"
+    QTest::newRow("beside a blank, nothing") << "" << 0 << -1 << "ROSSI \nMARIO"
+                                             << "ROSSI MARIO";
+    // Over text that the pasted text begins with.
+    QTest::newRow("over the same first line")
+        << "Via Roma 1" << -1 << -1 << "Via Roma 1\n00100 Roma"
+        << "Via Roma 1 00100 Roma";
+    QTest::newRow("over the same first word") << "ROSSI" << -1 << -1 << "ROSSI\nMARIO"
+                                              << "ROSSI MARIO";
+    // A break at an edge of the pasted text: nothing at the start or end of the edit's text,
+    // a blank between two words.
+    QTest::newRow("break at the end") << "" << 0 << -1 << "7,25\n"
                                       << "7,25";
-    QTest::newRow("breaks at both ends") << "" << -1 << "\r\n\r\nROSSI MARIO\r\n"
+    QTest::newRow("breaks at both ends") << "" << 0 << -1 << "\r\n\r\nROSSI MARIO\r\n"
                                          << "ROSSI MARIO";
-    QTest::newRow("only breaks") << "ab" << -1 << "\r\n"
-                                 << "ab";
-    QTest::newRow("text like the end, then a break") << "ab" << -1 << "b\n"
+    QTest::newRow("break first, after a word") << "nota" << 4 << -1 << "\nseconda riga"
+                                               << "nota seconda riga";
+    QTest::newRow("break last, before a word") << "MARIO" << 0 << -1 << "ROSSI\n"
+                                               << "ROSSI MARIO";
+    QTest::newRow("only breaks, at the end") << "ab" << 2 << -1 << "\r\n"
+                                             << "ab";
+    QTest::newRow("only breaks, between words") << "ab" << 1 << -1 << "\r\n"
+                                                << "a b";
+    // The pasted text ends as the edit's text does: it is told apart all the same.
+    QTest::newRow("text like the end, then a break") << "ab" << 2 << -1 << "b\n"
                                                      << "abb";
+    QTest::newRow("breaks around the end's letter") << "ab" << 2 << -1 << "\nc\nb"
+                                                    << "ab c b";
     // CR LF counts as the one blank it becomes: the block fits the room.
-    QTest::newRow("limit") << "" << 5 << "ab\r\ncd"
+    QTest::newRow("limit") << "" << 0 << 5 << "ab\r\ncd"
                            << "ab cd";
     // What the program wrote stays as written, its line break included.
-    QTest::newRow("after the program's text") << "x\ny" << -1 << "\r\nz\nw"
-                                              << "x\nyz w";
+    QTest::newRow("after the program's text") << "x\ny" << 3 << -1 << "\r\nz\nw"
+                                              << "x\ny z w";
 }
 
-// Whichever way text is pasted or dropped into a line edit, it is put on one line before the
-// edit holds it: the line breaks at its ends dropped, those inside blanks.
+// Whichever way text is pasted or dropped into a line edit, it is put on one line as the edit
+// takes it, and one Ctrl+Z takes the paste back.
 void TestFormRules::pastedTextOnOneLine() {
     QFETCH(QString, written);
+    QFETCH(int, cursor);
     QFETCH(int, limit);
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
@@ -295,33 +320,111 @@ void TestFormRules::pastedTextOnOneLine() {
     if (limit >= 0)
         FieldRules::limitTyping(f.a, limit);
     f.show();
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     const auto fresh = [&](QLineEdit *edit) {
         edit->setText(written);
         QCOMPARE(edit->text(), written);
         edit->setFocus();
-        edit->end(false);
+        if (cursor < 0)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(cursor);
     };
-    // Ctrl+V.
+    // Ctrl+V, then Ctrl+Z.
     fresh(f.a);
     pasteText(f.a, pasted);
     QCOMPARE(f.a->text(), shown);
-    // The context menu's Paste.
+    QTest::keyClick(f.a, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.a->text(), written);
+    // The edit's own menu.
     fresh(f.a);
-    f.a->paste();
+    QVERIFY(!pasteFromEditMenu(f.a, pasted).isEmpty());
     QCOMPARE(f.a->text(), shown);
-    // A drop, into an edit made after the mechanism was in place.
+    // A drop, into an edit made after the mechanism was in place: it goes where the drag
+    // entered, not over a selection.
+    if (cursor < 0)
+        return;
     auto *dropped = new QLineEdit(&f.window);
+    dropped->move(0, 120);
     dropped->show();
     fresh(dropped);
     QMimeData data;
     data.setText(pasted);
-    // A drop goes where the drag entered.
-    const QPoint end(dropped->width() - 2, 5);
-    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QPoint at(0, dropped->height() / 2);
+    while (at.x() < dropped->width() && dropped->cursorPositionAt(at) < cursor)
+        at.rx() += 1;
+    QCOMPARE(dropped->cursorPositionAt(at), cursor);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dropped, &enter);
-    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(dropped, &drop);
     QCOMPARE(dropped->text(), shown);
+}
+
+// A paste is one undo step: typing before and after it is undone on its own, and text pasted
+// twice over the same first line keeps its blank.
+void TestFormRules::pasteIsOneUndoStep() {
+    FieldRules::pastedTextOnOneLine();
+    Fields f;
+    f.show();
+    f.a->setFocus();
+    QTest::keyClicks(f.a, QStringLiteral("nota"));
+    pasteText(f.a, QStringLiteral("\nseconda riga"));
+    QTest::keyClicks(f.a, QStringLiteral("!"));
+    QCOMPARE(f.a->text(), QStringLiteral("nota seconda riga!"));
+    QTest::keyClick(f.a, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.a->text(), QStringLiteral("nota seconda riga"));
+    QTest::keyClick(f.a, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.a->text(), QStringLiteral("nota"));
+
+    f.b->setFocus();
+    pasteText(f.b, QStringLiteral("Tesoriere\nCassiere"));
+    f.b->selectAll();
+    pasteText(f.b, QStringLiteral("Tesoriere\nCassiere"));
+    QCOMPARE(f.b->text(), QStringLiteral("Tesoriere Cassiere"));
+    // A paste that Qt's own slot makes, which does not pass the program, is refused whole
+    // rather than bringing a line break in.
+    f.b->paste();
+    QCOMPARE(f.b->text(), QStringLiteral("Tesoriere Cassiere"));
+}
+
+// In a digit or amount field the blanks and tabs around a pasted value go with the breaks.
+void TestFormRules::pastedNumberLosesTheBlanksAround_data() {
+    QTest::addColumn<bool>("amount");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("amount, blanks and a break") << true << "  7,25\n"
+                                                << "7,25";
+    QTest::newRow("amount, a tab") << true << "\t12,40\r\n"
+                                   << "12,40";
+    QTest::newRow("digits, blanks") << false << " 30 "
+                                    << "30";
+    QTest::newRow("digits, a blank inside is refused") << false << "1 2"
+                                                       << "0";
+}
+
+void TestFormRules::pastedNumberLosesTheBlanksAround() {
+    QFETCH(bool, amount);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    FieldRules::pastedTextOnOneLine();
+    Fields f;
+    if (amount)
+        FieldRules::amountOnly(f.a);
+    else
+        FieldRules::digitsOnly(f.a);
+    f.show();
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.a->setText(QStringLiteral("0"));
+    f.a->setFocus();
+    f.a->selectAll();
+    pasteText(f.a, pasted);
+    QCOMPARE(f.a->text(), shown);
+    f.a->selectAll();
+    QVERIFY(!pasteFromEditMenu(f.a, pasted).isEmpty());
+    QCOMPARE(f.a->text(), shown);
 }
 
 void TestFormRules::typingLimitLeavesProgramTextAlone() {

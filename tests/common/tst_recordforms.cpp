@@ -2,6 +2,7 @@
 // shown and saved back as it was, each edit's highlight, the arrows on an empty archive, an
 // archive that cannot be reached, the identifier checks, the keypad's decimal key and a
 // pasted line break.
+#include "support/Pasting.h"
 #include "support/TestSupport.h"
 
 #include "app/forms/Startup.h"
@@ -199,6 +200,8 @@ private slots:
     void pastedLineBreakIsStoredAsABlank();
     void copiedCellIsSavedAsItsValue_data();
     void copiedCellIsSavedAsItsValue();
+    void pasteOverTextKeepsItsBlank_data();
+    void pasteOverTextKeepsItsBlank();
     void copiedLineFindsTheRecord_data();
     void copiedLineFindsTheRecord();
     void arrowsOnEmptyArchive_data();
@@ -370,35 +373,54 @@ void TestRecordForms::copiedCellIsSavedAsItsValue_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("members: fee, cell with LF") << members.name << "txtStipendio"
-                                                << "7,25\n"
-                                                << int(MemberField::Quota) << "7,25";
-    QTest::newRow("members: fee, cell with CR LF") << members.name << "txtStipendio"
-                                                   << "12,40\r\n"
-                                                   << int(MemberField::Quota) << "12,40";
-    QTest::newRow("members: warning days") << members.name << "txtPreavviso"
-                                           << "30\n"
-                                           << int(MemberField::Preavviso) << "30";
-    QTest::newRow("members: name, line with breaks around")
-        << members.name << "txtDipendente"
-        << "\r\nROSSI MARIO\r\n"
-        << int(MemberField::CognomeNome) << "ROSSI MARIO";
-    QTest::newRow("movements: amount") << movements.name << "txtImporto"
-                                       << "12,40\r\n"
-                                       << int(MovementField::Importo) << "12,40";
-    QTest::newRow("movements: warning days") << movements.name << "txtPreavviso"
-                                             << "30\n"
-                                             << int(MovementField::Preavviso) << "30";
+    QTest::addColumn<QString>("how"); // "Ctrl+V", "Incolla" (the edit's own menu) or "drop"
+    struct Row {
+        const char *name;
+        const RecordForm *form;
+        const char *edit;
+        QString pasted;
+        int field;
+        QString stored;
+    };
+    const Row rows[] = {
+        {"members: fee, cell with LF", &members, "txtStipendio", "7,25\n", int(MemberField::Quota),
+         "7,25"},
+        {"members: fee, cell with CR LF", &members, "txtStipendio", "12,40\r\n",
+         int(MemberField::Quota), "12,40"},
+        {"members: fee, blanks around", &members, "txtStipendio", "  7,25\n",
+         int(MemberField::Quota), "7,25"},
+        {"members: fee, a plain value", &members, "txtStipendio", "7,25", int(MemberField::Quota),
+         "7,25"},
+        {"members: warning days", &members, "txtPreavviso", "30\n", int(MemberField::Preavviso),
+         "30"},
+        {"members: warning days, a tab before", &members, "txtPreavviso", "\t30 \r\n",
+         int(MemberField::Preavviso), "30"},
+        {"members: name, line with breaks around", &members, "txtDipendente", "\r\nROSSI MARIO\r\n",
+         int(MemberField::CognomeNome), "ROSSI MARIO"},
+        {"movements: amount", &movements, "txtImporto", "12,40\r\n", int(MovementField::Importo),
+         "12,40"},
+        {"movements: amount, blanks around", &movements, "txtImporto", "  7,25\n",
+         int(MovementField::Importo), "7,25"},
+        {"movements: warning days", &movements, "txtPreavviso", "30\n",
+         int(MovementField::Preavviso), "30"},
+    };
+    for (const Row &row : rows)
+        for (const char *how : {"Ctrl+V", "Incolla", "drop"})
+            QTest::addRow("%s, %s", row.name, how)
+                << row.form->name << row.edit << row.pasted << row.field << row.stored << how;
 }
 
-// A spreadsheet cell or a line copied ends with a line break: pasted into a field, it is the
-// value copied, and the record keeps it.
+// A spreadsheet cell or a line copied ends with a line break: pasted into a field over its
+// value, by Ctrl+V, the edit's own "Incolla" or a drop, it is the value copied, and the record
+// keeps it. The amount fields, which write their value afresh when left, do not when their menu
+// opens.
 void TestRecordForms::copiedCellIsSavedAsItsValue() {
     QFETCH(QString, kind);
     QFETCH(QString, edit);
     QFETCH(QString, pasted);
     QFETCH(int, field);
     QFETCH(QString, stored);
+    QFETCH(QString, how);
     const RecordForm &record = formNamed(kind);
     open(record);
     const QString archive = folder->file(record.archiveFile);
@@ -408,12 +430,69 @@ void TestRecordForms::copiedCellIsSavedAsItsValue() {
     // The copied value replaces the field's.
     target->setFocus();
     target->selectAll();
-    pasteText(target, pasted);
+    if (how == QStringLiteral("Incolla"))
+        QCOMPARE(pasteFromEditMenu(target, pasted), QStringLiteral("Incolla\tCtrl+V"));
+    else if (how == QStringLiteral("drop"))
+        dropText(target, pasted);
+    else
+        pasteText(target, pasted);
     QCOMPARE(target->text(), stored);
     click(record.saveButton);
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
     QCOMPARE(record.readFields(archive)[field], stored);
+}
+
+void TestRecordForms::pasteOverTextKeepsItsBlank_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("before"); // the note
+    QTest::addColumn<bool>("over");      // pasted over the whole note, or after it
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    for (const RecordForm *record : {&members, &movements}) {
+        const QByteArray name = record->name.toLatin1();
+        QTest::addRow("%s: over its own first line", name.data())
+            << record->name << "Via Roma 1" << true << "Via Roma 1\n00100 Roma"
+            << "Via Roma 1 00100 Roma";
+        QTest::addRow("%s: over its own first word", name.data())
+            << record->name << "ROSSI" << true << "ROSSI\r\nMARIO"
+            << "ROSSI MARIO";
+        QTest::addRow("%s: a line after a word", name.data())
+            << record->name << "nota" << false << "\nseconda riga"
+            << "nota seconda riga";
+    }
+}
+
+// Text pasted where the edit's text already stands keeps a blank for each line break, and
+// Ctrl+Z takes the paste back whole.
+void TestRecordForms::pasteOverTextKeepsItsBlank() {
+    QFETCH(QString, kind);
+    QFETCH(QString, before);
+    QFETCH(bool, over);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    const RecordForm &record = formNamed(kind);
+    open(record);
+    const QString archive = folder->file(record.archiveFile);
+    record.append(archive, {QStringLiteral("Rossi")});
+    click("cmdPrimo");
+    QLineEdit *note = c("txtNote");
+    note->setFocus();
+    note->selectAll();
+    typeText(note, before);
+    if (over)
+        note->selectAll();
+    pasteText(note, pasted);
+    QCOMPARE(note->text(), stored);
+    QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(note->text(), before);
+    QTest::keyClick(note, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(note->text(), stored);
+    click(record.saveButton);
+    QCOMPARE(messages->shown.size(), 1);
+    const int noteField =
+        record.name == members.name ? int(MemberField::Note) : int(MovementField::Note);
+    QCOMPARE(record.readFields(archive)[noteField], stored);
 }
 
 void TestRecordForms::copiedLineFindsTheRecord_data() {

@@ -4,11 +4,17 @@
 #include "common/forms/EventHook.h"
 #include "common/forms/WindowStyle.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QValidator>
 
@@ -23,67 +29,11 @@ bool isReturn(QEvent *event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// A line break that a paste or a drop brings into a one-line edit: CR LF, CR, LF, and the
-// other line and page separators of plain text and of Unicode.
-bool isLineBreak(QChar c) {
-    switch (c.unicode()) {
-    case u'\n':
-    case u'\v':
-    case u'\f':
-    case u'\r':
-    case 0x0085: // next line
-    case 0x2028: // line separator
-    case 0x2029: // paragraph separator
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Puts the text that a change brought in, the part of input that differs from before, on one
-// line: the line breaks at its start and at its end are dropped (a cell or a line copied
-// ends with one), each one inside becomes one blank (CR LF one blank); the rest of the text,
-// line breaks that the program wrote included, stays as it is. The cursor stands after what
-// a paste, a drop or a key brought in, so that part ends no earlier than pos; pos follows
-// the text it stood after.
-void insertedTextOnOneLine(const QString &before, QString &input, int &pos) {
-    const qsizetype shorter = std::min(before.size(), input.size());
-    const qsizetype afterCursor = input.size() - std::clamp<qsizetype>(pos, 0, input.size());
-    qsizetype tail = 0;
-    while (tail < std::min(shorter, afterCursor) &&
-           before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
-        ++tail;
-    qsizetype start = 0;
-    while (start < shorter - tail && before[start] == input[start])
-        ++start;
-    const qsizetype end = input.size() - tail;
-    if (std::none_of(input.cbegin() + start, input.cbegin() + end, isLineBreak))
-        return;
-    qsizetype first = start;
-    while (first < end && isLineBreak(input[first]))
-        ++first;
-    qsizetype last = end;
-    while (last > first && isLineBreak(input[last - 1]))
-        --last;
-    QString inserted;
-    for (qsizetype i = first; i < last; ++i) {
-        if (input[i] == u'\r' && i + 1 < last && input[i + 1] == u'\n')
-            continue;
-        inserted += isLineBreak(input[i]) ? QChar(u' ') : input[i];
-    }
-    const qsizetype removed = (end - start) - inserted.size();
-    if (pos >= end)
-        pos -= int(removed);
-    else if (pos > start)
-        pos = int(std::min<qsizetype>(pos, start + inserted.size()));
-    input.replace(start, end - start, inserted);
-}
-
-// Refuses a change that makes the text longer than the limit, or that brings in a
-// character outside the allowed set; the text that the change brings in is put on one line
-// first. The text before the change is what the edit last showed, so text written by
-// the program (longer, or with other characters) stays, and can still be shortened by the
-// user.
+// Refuses a change that makes the text longer than the limit, that brings in a character
+// outside the allowed set, or that brings in a line break: pasted and dropped text is put on
+// one line before it reaches the edit (pasteOnOneLine), and any other way is refused whole. The
+// text before the change is what the edit last showed, so text written by the program (longer, or
+// with other characters) stays, and can still be shortened by the user.
 class TypingValidator : public QValidator {
 public:
     TypingValidator(QLineEdit *edit, int maxLength, QString allowed)
@@ -95,17 +45,21 @@ public:
 
     void setMaxLength(int length) { maxLength = length; }
     void setAllowed(const QString &chars) { allowed = chars; }
+    // A digit or amount field: a value pasted there loses the blanks around it.
+    bool takesNumbers() const { return !allowed.isEmpty(); }
 
     State validate(QString &input, int &pos) const override {
         // Text set by the program is taken as it is: the edit would otherwise hold it as
         // invalid input and stop undoing invalid typing after it.
         if (!edit->isModified())
             return Acceptable;
-        insertedTextOnOneLine(before, input, pos);
         if (maxLength >= 0 && input.size() > maxLength && input.size() > before.size() &&
             !cutToRoom(input, pos))
             return Invalid;
         if (!allowed.isEmpty() && foreignCount(input) > foreignCount(before))
+            return Invalid;
+        if (std::count_if(input.cbegin(), input.cend(), isLineBreak) >
+            std::count_if(before.cbegin(), before.cend(), isLineBreak))
             return Invalid;
         return Acceptable;
     }
@@ -268,9 +222,47 @@ protected:
     }
 };
 
-// Gives every line edit that has no validator of its own (a spin box's has) the typing
-// validator, when the edit is first made ready to show, so that no paste or drop brings a
-// line break into it.
+// Starts a new undo step in the edit: Qt's own paste does, and a paste put in by the program
+// must be undone alone, not with the typing before or after it. Moving the cursor is what
+// ends a step in a line edit; the selection is put back.
+void endUndoStep(QLineEdit *edit) {
+    if (edit->text().isEmpty())
+        return;
+    const bool selected = edit->hasSelectedText();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    if (edit->cursorPosition() > 0) {
+        edit->cursorBackward(false);
+        edit->cursorForward(false);
+    } else {
+        edit->cursorForward(false);
+        edit->cursorBackward(false);
+    }
+    if (selected)
+        edit->setSelection(start, length);
+}
+
+// Puts pasted or dropped text into the edit in place of its selection, or at the cursor, on
+// one line (pastedOnOneLine), as one undo step.
+void pasteOnOneLine(QLineEdit *edit, const QString &pasted) {
+    if (edit->isReadOnly() || (pasted.isEmpty() && !edit->hasSelectedText()))
+        return;
+    const QString text = edit->text();
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+    const auto *validator = dynamic_cast<const TypingValidator *>(edit->validator());
+    const QString put =
+        pastedOnOneLine(QStringView(text).left(start), pasted, QStringView(text).mid(end),
+                        validator && validator->takesNumbers());
+    endUndoStep(edit);
+    edit->insert(put);
+    endUndoStep(edit);
+}
+
+// Every line edit of the program takes pasted and dropped text on one line, whichever way it
+// comes: Ctrl+V (or Shift+Insert), the edit's own menu, the middle button and a drop. Each
+// also gets the typing validator, when it is first made ready to show, if it has no validator
+// of its own (a spin box's has).
 class PastedTextOnOneLine : public QObject {
 public:
     using QObject::QObject;
@@ -283,9 +275,92 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Polish)
+        if (event->type() == QEvent::Polish) {
             prepare(watched);
-        return false;
+            return false;
+        }
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || edit->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+                return false;
+            pasteOnOneLine(edit, QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            return true;
+        case QEvent::ContextMenu:
+            if (edit->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
+            showMenu(edit, static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            edit->deselect();
+            pasteOnOneLine(edit, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
+        case QEvent::DragEnter:
+            // Qt drops the selection as the drag moves over the edit: it is kept here, so
+            // that text dropped onto it takes its place as a paste does.
+            edit->setProperty(droppedOnto, edit->hasSelectedText() ? QPoint(edit->selectionStart(),
+                                                                            edit->selectionEnd())
+                                                                   : QVariant());
+            return false;
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            // Text dragged within the edit is already on one line: Qt moves it.
+            if (drop->source() == edit || !drop->mimeData()->hasText())
+                return false;
+            const int at = edit->cursorPositionAt(drop->position().toPoint());
+            const QVariant selected = edit->property(droppedOnto);
+            edit->setProperty(droppedOnto, QVariant());
+            const QPoint range = selected.toPoint();
+            if (selected.isValid() && at >= range.x() && at <= range.y()) {
+                edit->setSelection(range.x(), range.y() - range.x());
+            } else {
+                edit->deselect();
+                edit->setCursorPosition(at);
+            }
+            pasteOnOneLine(edit, drop->mimeData()->text());
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The selection, as (start, end), that an edit had when a drag entered it.
+    static constexpr const char *droppedOnto = "tarvelloSelectionUnderDrag";
+
+    // The paste entry of a line edit's own menu: Qt 6.4 names none of its entries, and
+    // writes this one's text as its own translation of "&Paste", then the key.
+    static QAction *pasteEntry(QMenu *menu) {
+        const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+        for (QAction *action : menu->actions())
+            if (action->text() == paste || action->text().startsWith(paste + u'\t'))
+                return action;
+        return nullptr;
+    }
+
+    // The edit's own menu, whose "Incolla" pastes as Ctrl+V does.
+    static void showMenu(QLineEdit *edit, const QPoint &where) {
+        QMenu *menu = edit->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (QAction *paste = pasteEntry(menu)) {
+            paste->disconnect();
+            QPointer<QLineEdit> guard(edit);
+            connect(paste, &QAction::triggered, edit, [guard] {
+                if (guard)
+                    pasteOnOneLine(guard,
+                                   QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            });
+        }
+        menu->popup(where);
     }
 };
 
@@ -309,10 +384,15 @@ void pastedTextOnOneLine() {
 
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave) {
     EventHook::install(widget, [enter, leave](QEvent *event) {
-        if (event->type() == QEvent::FocusIn && enter)
+        if (event->type() == QEvent::FocusIn && enter) {
             enter();
-        else if (event->type() == QEvent::FocusOut && leave)
-            leave();
+        } else if (event->type() == QEvent::FocusOut && leave) {
+            // A popup of the widget's own, such as an edit's menu, takes the focus only while
+            // it is open: the user has not left the widget, and formatting its value now
+            // would drop the selection that the menu's "Incolla" replaces.
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+                leave();
+        }
         return false;
     });
 }

@@ -20,14 +20,17 @@ namespace FieldRules {
 // windows' base classes call it.
 void selectWholeTextOnFocus();
 
-// Text pasted or dropped into any line edit of the program is put on one line before it
-// reaches the edit: the line breaks at its start and at its end are dropped, so that a
-// copied spreadsheet cell or line is the value copied, and each one inside becomes a blank
-// (CR LF one blank). Text that the program writes into an edit stays as written. Installed
-// once for the whole application; the windows' base classes call it.
+// Text pasted or dropped into any line edit of the program, by Ctrl+V, the edit's own menu,
+// the middle button or a drop, is put on one line as it reaches the edit (pastedOnOneLine):
+// a run of line breaks becomes one blank between two words and nothing at either end, so
+// that a copied spreadsheet cell or line is the value copied; a number or amount loses the
+// blanks around it. One undo step undoes the paste. Text that the program writes into an
+// edit stays as written. Installed once for the whole application; the windows' base
+// classes call it.
 void pastedTextOnOneLine();
 
-// Runs enter when the widget gains the focus and leave when it loses it.
+// Runs enter when the widget gains the focus and leave when it loses it, except to a popup
+// (its own menu) that gives the focus back when it closes.
 void onFocus(QWidget *widget, std::function<void()> enter, std::function<void()> leave);
 
 // Styles the yellow highlight and shows it exactly while the edit has the focus.
