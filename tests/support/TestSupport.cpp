@@ -92,8 +92,8 @@ QWidget *record(const char *className, const QString &name, const QWidget *paren
 
 bool rowLacksControl() {
     const MissingState &state = missing();
-    // A row run again (-repeat) starts without a failure, so it runs in full.
-    return state.any && QTest::runningTest() && QTest::currentTestFailed() &&
+    // A row run again (named twice on the command line) starts unfailed and runs in full.
+    return state.any && QTest::currentTestFailed() &&
            state.function == QTest::currentTestFunction() && state.tag == QTest::currentDataTag();
 }
 
