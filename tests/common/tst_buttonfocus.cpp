@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -54,6 +56,55 @@ int differing(const QImage &a, const QImage &b, const QRect &area, bool inside) 
     return count;
 }
 
+// The blue of the windows' banners, in which the focus frame is drawn.
+const QRgb bannerBlue = qRgb(0x2E, 0x6A, 0x9E);
+
+// The pixels of the area that the focus changed, against the banners' blue: how many lie near
+// it, and how many are astray, neither near it nor a blend of it over what was there before
+// (anti-aliasing blends the frame's edge with the button under it). Tolerances, not exact
+// values: the last bits of drawing differ between machines.
+struct FrameColour {
+    int nearBlue = 0;
+    int astray = 0;
+};
+FrameColour frameColour(const QImage &before, const QImage &after, const QRect &area) {
+    FrameColour result;
+    const int blue[3] = {qRed(bannerBlue), qGreen(bannerBlue), qBlue(bannerBlue)};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = before.pixel(x, y);
+            const QRgb q = after.pixel(x, y);
+            const int was[3] = {qRed(p), qGreen(p), qBlue(p)};
+            const int now[3] = {qRed(q), qGreen(q), qBlue(q)};
+            int change = 0;
+            int offBlue = 0;
+            for (int c = 0; c < 3; ++c) {
+                change = std::max(change, std::abs(now[c] - was[c]));
+                offBlue = std::max(offBlue, std::abs(now[c] - blue[c]));
+            }
+            if (change <= 48)
+                continue;
+            if (offBlue <= 24) {
+                ++result.nearBlue;
+                continue;
+            }
+            // The share of blue that best explains the new colour, and how far it stays off.
+            double along = 0;
+            double length = 0;
+            for (int c = 0; c < 3; ++c) {
+                along += double(now[c] - was[c]) * (blue[c] - was[c]);
+                length += double(blue[c] - was[c]) * (blue[c] - was[c]);
+            }
+            const double share = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+            double off = 0;
+            for (int c = 0; c < 3; ++c)
+                off = std::max(off, std::abs(now[c] - (was[c] + share * (blue[c] - was[c]))));
+            if (off > 24)
+                ++result.astray;
+        }
+    return result;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -89,7 +140,8 @@ void TestButtonFocus::focusedButtonLooksFocused_data() {
 }
 
 // The window without a focused control, then with the focus on the button as a Return chain
-// puts it there: the button looks otherwise, and nothing else of the window does.
+// puts it there: the button looks otherwise, by a frame in the banners' blue, and nothing else
+// of the window does.
 void TestButtonFocus::focusedButtonLooksFocused() {
     QFETCH(Opener, open);
     QFETCH(QString, button);
@@ -118,6 +170,13 @@ void TestButtonFocus::focusedButtonLooksFocused() {
     const int changed = differing(before, after, area, true);
     QVERIFY2(changed >= area.width(), qPrintable(QStringLiteral("%1 pixels").arg(changed)));
     QCOMPARE(differing(before, after, area, false), 0);
+    // The change is a frame in the banners' blue: a line's worth of pixels near it, and the
+    // rest blends of it over the button.
+    const FrameColour colour = frameColour(before, after, area);
+    QVERIFY2(colour.nearBlue >= area.width(),
+             qPrintable(QStringLiteral("%1 pixels near the blue").arg(colour.nearBlue)));
+    QVERIFY2(colour.astray == 0,
+             qPrintable(QStringLiteral("%1 pixels of another colour").arg(colour.astray)));
 }
 
 TARVELLO_TEST_MAIN(TestButtonFocus)

@@ -54,40 +54,60 @@ MessageSpy::MessageSpy() {
 }
 
 namespace {
-
-// Stands for the test object before QTest: its meta-object is the test's own, but for the
-// call function, which runs each of the test's functions and stops a MissingControl there.
-// QTest 6.4 lets an exception out of a test function end the whole program.
-class GuardedTests : public QObject {
-public:
-    explicit GuardedTests(QObject *test) : meta(*test->metaObject()) {
-        target = test;
-        testCall = meta.d.static_metacall;
-        meta.d.static_metacall = &call;
-    }
-    const QMetaObject *metaObject() const override { return &meta; }
-
-private:
-    static void call(QObject *, QMetaObject::Call kind, int id, void **arguments) {
-        try {
-            testCall(target, kind, id, arguments);
-        } catch (const MissingControl &) {
-            // child recorded the failure: the function ends here, the run goes on.
-        }
-    }
-
-    QMetaObject meta;
-    static inline QObject *target = nullptr;
-    static inline QMetaObject::Data::StaticMetacallFunction testCall = nullptr;
+// The row where a control was last found missing, and the widget that holds the stand-ins.
+struct MissingState {
+    bool any = false;
+    QByteArray function;
+    QByteArray tag;
+    QWidget *standIns = nullptr;
 };
-
+MissingState &missing() {
+    static MissingState state;
+    return state;
+}
 } // namespace
 
+namespace MissingControls {
+
+QWidget *record(const char *className, const QString &name, const QWidget *parent,
+                std::source_location where) {
+    const QString window =
+        parent ? QLatin1String(parent->metaObject()->className()) : QStringLiteral("no window");
+    const QByteArray message = QStringLiteral("No control %1 of class %2 in %3")
+                                   .arg(name, QLatin1String(className), window)
+                                   .toUtf8();
+    QTest::qFail(message.constData(), where.file_name(), int(where.line()));
+    MissingState &state = missing();
+    state.any = true;
+    state.function = QTest::currentTestFunction();
+    state.tag = QTest::currentDataTag();
+    if (!state.standIns) {
+        // Never shown, so no stand-in is ever visible, focused or on the screen.
+        state.standIns = new QWidget;
+        state.standIns->setObjectName(QStringLiteral("missingControlStandIns"));
+        state.standIns->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    return state.standIns;
+}
+
+bool rowLacksControl() {
+    const MissingState &state = missing();
+    // A row run again (named twice on the command line) starts unfailed and runs in full.
+    return state.any && QTest::currentTestFailed() &&
+           state.function == QTest::currentTestFunction() && state.tag == QTest::currentDataTag();
+}
+
+void releaseStandIns() {
+    delete missing().standIns;
+    missing().standIns = nullptr;
+}
+
+} // namespace MissingControls
+
 int execTests(QObject *test, int argc, char **argv) {
-    // Only a moc'ed test class has the call function that runs its functions.
-    Q_ASSERT(test->metaObject()->d.static_metacall);
-    GuardedTests guarded(test);
-    return QTest::qExec(&guarded, argc, argv);
+    const int failed = QTest::qExec(test, argc, argv);
+    MissingControls::releaseStandIns();
+    return failed;
 }
 
 MessageSpy::~MessageSpy() {

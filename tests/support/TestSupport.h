@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <source_location>
 
@@ -115,18 +116,82 @@ void pasteText(QWidget *widget, const QString &text);
 // Double-clicks the row of a list or grid, as the user chooses a line.
 void doubleClickRow(QAbstractItemView *view, int row);
 
-// Finds a named control. A control that the window lacks fails the test function (the row of
-// a data-driven one) at the caller's line, with a message naming the control, and ends that
-// function by throwing MissingControl; in a program whose main is TARVELLO_TEST_MAIN the
-// program's other functions and rows still run.
-struct MissingControl {};
+// Finds a named control. A control that the window lacks fails the running test function (the
+// row of a data-driven one) at the caller's line, with a message naming the control, and comes
+// back as an inert stand-in of the class asked for (in no window, connected to nothing), so that
+// the code after the lookup runs on without crashing; the row's next check ends it (see below).
+// Nothing is thrown: a lookup may run in a dialog's action or a message box's handler, called
+// from Qt's own event and signal code, which is built without exception support here.
 template <class T>
 T *child(QWidget *parent, const QString &name,
          std::source_location where = std::source_location::current());
 
-// Runs the test object's functions as QTest::qExec does, each of them ending where a
-// MissingControl is thrown in it: the failure is recorded, and the next row or function
-// runs. The main of a test program that looks for controls with child.
+namespace MissingControls {
+// Records the failure of a lookup and returns the widget that holds the stand-ins.
+QWidget *record(const char *className, const QString &name, const QWidget *parent,
+                std::source_location where);
+// Whether the running row has failed for a missing control: its checks then end it.
+bool rowLacksControl();
+// Deletes the stand-ins made so far; TARVELLO_TEST_MAIN calls it after the last test function.
+void releaseStandIns();
+} // namespace MissingControls
+
+// Qt's checks, each asking first whether a control was missing in the row: after that, the first
+// check the row comes to ends it as a failed check does, in the function that looked for the
+// control and in every caller (a dialog's action, a helper, the test function), so that the row
+// records the missing control and nothing more. The checks of a row that only failed a check of
+// its own keep Qt's behaviour. Defined as Qt 6.4 defines them but for that first question.
+#undef QVERIFY
+#define QVERIFY(statement)                                                                         \
+    do {                                                                                           \
+        if (MissingControls::rowLacksControl() ||                                                  \
+            !QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__))     \
+            return;                                                                                \
+    } while (false)
+
+#undef QVERIFY2
+#define QVERIFY2(statement, description)                                                           \
+    do {                                                                                           \
+        if (MissingControls::rowLacksControl())                                                    \
+            return;                                                                                \
+        if (statement) {                                                                           \
+            if (!QTest::qVerify(true, #statement, static_cast<const char *>(description),          \
+                                __FILE__, __LINE__))                                               \
+                return;                                                                            \
+        } else {                                                                                   \
+            if (!QTest::qVerify(false, #statement, static_cast<const char *>(description),         \
+                                __FILE__, __LINE__))                                               \
+                return;                                                                            \
+        }                                                                                          \
+    } while (false)
+
+#undef QCOMPARE
+#define QCOMPARE(actual, expected)                                                                 \
+    do {                                                                                           \
+        if (MissingControls::rowLacksControl() ||                                                  \
+            !QTest::qCompare(actual, expected, #actual, #expected, __FILE__, __LINE__))            \
+            return;                                                                                \
+    } while (false)
+
+// QCOMPARE_EQ and its kin.
+#undef QCOMPARE_OP_IMPL
+#define QCOMPARE_OP_IMPL(lhs, rhs, op, opId)                                                       \
+    do {                                                                                           \
+        if (MissingControls::rowLacksControl())                                                    \
+            return;                                                                                \
+        if (![](auto &&qt_lhs_arg, auto &&qt_rhs_arg) {                                            \
+                return QTest::reportResult(                                                        \
+                    std::forward<decltype(qt_lhs_arg)>(qt_lhs_arg)                                 \
+                        op std::forward<decltype(qt_rhs_arg)>(qt_rhs_arg),                         \
+                    [&qt_lhs_arg] { return QTest::toString(qt_lhs_arg); },                         \
+                    [&qt_rhs_arg] { return QTest::toString(qt_rhs_arg); }, #lhs, #rhs,             \
+                    QTest::ComparisonOperation::opId, __FILE__, __LINE__);                         \
+            }(lhs, rhs))                                                                           \
+            return;                                                                                \
+    } while (false)
+
+// The main of a test program that looks for controls with child: it runs the test object as
+// QTEST_MAIN does, then deletes the stand-ins while the application still exists.
 int execTests(QObject *test, int argc, char **argv);
 #define TARVELLO_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char *argv[]) {                                                             \

@@ -1,18 +1,17 @@
 #pragma once
 
 #include <QApplication>
-#include <QTest>
 #include <QWidget>
 
+#include <type_traits>
+
 template <class T> T *child(QWidget *parent, const QString &name, std::source_location where) {
-    T *found = parent->findChild<T *>(name);
-    if (!found) {
-        const QByteArray message = QStringLiteral("No control %1 of class %2 in %3")
-                                       .arg(name, QLatin1String(T::staticMetaObject.className()),
-                                            QLatin1String(parent->metaObject()->className()))
-                                       .toUtf8();
-        QTest::qFail(message.constData(), where.file_name(), int(where.line()));
-        throw MissingControl();
-    }
-    return found;
+    static_assert(std::is_constructible_v<T, QWidget *>,
+                  "child needs a control class that can stand in for a missing control");
+    if (T *found = parent ? parent->findChild<T *>(name) : nullptr)
+        return found;
+    auto *standIn =
+        new T(MissingControls::record(T::staticMetaObject.className(), name, parent, where));
+    standIn->setObjectName(name);
+    return standIn;
 }
