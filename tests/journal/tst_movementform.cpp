@@ -601,21 +601,9 @@ void TestMovementForm::datesTypedOnTheCalendar() {
     fillRequired();
     c("txtData")->setText(QStringLiteral("31/12/2026"));
     QLineEdit *date = c(qPrintable(field));
-    bool stayedOpen = false;
-    DialogSpy calendar([&](QDialog *dialog) {
-        dialog->show();
-        QApplication::setActiveWindow(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        typeOnCalendarAndImport(dialog, typed, when);
-        stayedOpen = dialog->isVisible();
-        if (stayedOpen)
-            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnAnnulla")),
-                              Qt::LeftButton);
-    });
-    date->setFocus();
-    QTest::keyClick(date, Qt::Key_Space);
-    QCOMPARE(calendar.classes, QStringList({QStringLiteral("TfrmCalendario")}));
-    QCOMPARE(stayedOpen, stored != typed);
+    int opened = 0;
+    QCOMPARE(typeDateIntoField(date, typed, when, &opened), stored != typed);
+    QCOMPARE(opened, 1);
     QCOMPARE(date->text(), stored);
     click("cmdSalva");
     QCOMPARE(JournalArchive::count(archive()), 1);

@@ -352,22 +352,9 @@ void TestMemberForm::dateTypedOnTheCalendarReachesTheExpiry() {
     click("cmdPrimo");
     QCOMPARE(c("txtDataSca")->text(), QStringLiteral("30/06/2026"));
 
-    bool stayedOpen = false;
-    DialogSpy calendar([&](QDialog *dialog) {
-        dialog->show();
-        QApplication::setActiveWindow(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        typeOnCalendarAndImport(dialog, typed, when);
-        stayedOpen = dialog->isVisible();
-        if (stayedOpen)
-            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnAnnulla")),
-                              Qt::LeftButton);
-        QVERIFY(!dialog->isVisible());
-    });
-    c("txtDataSca")->setFocus();
-    QTest::keyClick(c("txtDataSca"), Qt::Key_Space);
-    QCOMPARE(calendar.classes, QStringList({QStringLiteral("TfrmCalendario")}));
-    QCOMPARE(stayedOpen, stored != typed);
+    int opened = 0;
+    QCOMPARE(typeDateIntoField(c("txtDataSca"), typed, when, &opened), stored != typed);
+    QCOMPARE(opened, 1);
     QCOMPARE(c("txtDataSca")->text(), stored);
     click("btnSalva");
     QCOMPARE(MemberArchive::read(1).DataSca, stored);

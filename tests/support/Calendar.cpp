@@ -2,8 +2,10 @@
 
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,4 +32,23 @@ void typeOnCalendarAndImport(QDialog *dialog, const QString &typed, const QStrin
     }
     importa->setFocus(Qt::TabFocusReason);
     QTest::keyClick(importa, press == QStringLiteral("Return") ? Qt::Key_Return : Qt::Key_Space);
+}
+
+bool typeDateIntoField(QLineEdit *field, const QString &typed, const QString &when, int *opened) {
+    bool stayedOpen = false;
+    DialogSpy calendar([&](QDialog *dialog) {
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        typeOnCalendarAndImport(dialog, typed, when);
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            QTest::mouseClick(child<QPushButton>(dialog, QStringLiteral("btnAnnulla")),
+                              Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    });
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Space);
+    *opened = int(calendar.classes.count(QStringLiteral("TfrmCalendario")));
+    return stayedOpen;
 }
