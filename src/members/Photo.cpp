@@ -141,10 +141,14 @@ private:
 int transformationOf(int orientation) {
     using Handler = QImageIOHandler;
     static const Handler::Transformations transformations[] = {
-        Handler::TransformationNone,        Handler::TransformationMirror,
-        Handler::TransformationRotate180,   Handler::TransformationFlip,
-        Handler::TransformationFlipAndRotate90, Handler::TransformationRotate90,
-        Handler::TransformationMirrorAndRotate90, Handler::TransformationRotate270};
+        Handler::TransformationNone,
+        Handler::TransformationMirror,
+        Handler::TransformationRotate180,
+        Handler::TransformationFlip,
+        Handler::TransformationFlipAndRotate90,
+        Handler::TransformationRotate90,
+        Handler::TransformationMirrorAndRotate90,
+        Handler::TransformationRotate270};
     return int(transformations[qBound(1, orientation, 8) - 1]);
 }
 

@@ -8,8 +8,8 @@
 #include <QImageWriter>
 
 #include <cerrno>
-#include <new>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,8 +28,7 @@ bool readBytes(const QString &path, QByteArray &bytes) {
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
-    bool read = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                status.st_size <= MostBytes;
+    bool read = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= MostBytes;
     if (read) {
         // A file of a gigabyte on a machine without the memory for it is no photo either.
         try {

@@ -26,7 +26,6 @@
 #include <QCameraDevice>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -34,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -633,7 +633,8 @@ void TestPhoto::browsingDecodesAtTheSizeShown() {
         return;
     }
     writeArchive(2);
-    QVERIFY(QFile::copy(qEnvironmentVariable(photoVariable), folder->file(QStringLiteral("2.jpg"))));
+    QVERIFY(
+        QFile::copy(qEnvironmentVariable(photoVariable), folder->file(QStringLiteral("2.jpg"))));
     const qint64 before = peakKiB();
 
     showRecord(2);
@@ -666,8 +667,8 @@ void TestPhoto::browsingDecodesAtTheSizeShown() {
     QCOMPARE(pictures[2].size(), QSize(2488, 1866));
     for (const QImage &picture : {pictures[0], pictures[2]}) {
         QVERIFY(near(picture.pixel(picture.width() / 4, picture.height() / 2), QColor(160, 0, 0)));
-        QVERIFY(near(picture.pixel(picture.width() * 3 / 4, picture.height() / 2),
-                     QColor(0, 0, 160)));
+        QVERIFY(
+            near(picture.pixel(picture.width() * 3 / 4, picture.height() / 2), QColor(0, 0, 160)));
     }
     const qint64 grown = peakKiB() - before;
     QVERIFY2(grown < 100 * 1024, qPrintable(QStringLiteral("grew by %1 MB").arg(grown / 1024)));
@@ -1056,7 +1057,8 @@ void TestPhoto::importWithoutCaptureGivesCameraDrawing() {
         closed = !webcam->isVisible();
     });
     QVERIFY(closed);
-    QVERIFY(samePicture(frmAnagrafica->photo().whole(), Artwork::draw(QStringLiteral("webcam/imgTarget"))));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(),
+                        Artwork::draw(QStringLiteral("webcam/imgTarget"))));
     // The photo file is written only when the record is saved.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
 }
@@ -1070,7 +1072,8 @@ void TestPhoto::captureWithCameraOffCopiesWebcamDrawing() {
         QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnImportaFoto")),
                           Qt::LeftButton);
     });
-    QVERIFY(samePicture(frmAnagrafica->photo().whole(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(),
+                        Artwork::draw(QStringLiteral("webcam/imgBianco"))));
     QVERIFY(messages->shown.isEmpty());
 }
 

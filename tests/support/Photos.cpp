@@ -144,4 +144,3 @@ QByteArray withExif(const QByteArray &jpeg, char orientation, bool littleEndian)
     app1.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
     return jpeg.left(2) + app1 + jpeg.mid(2);
 }
-
