@@ -505,7 +505,8 @@ void TestPhoto::wholePicturesLoad_data() {
         unpadded);
     row("grey BMP with a palette", fileOf(withGreyPalette(photo), "bmp"), photo.size(), {}, true);
     row("run-length BMP", runLengthBitmap(), QSize(4, 2));
-    // Read, the colour numbers past the palette are black.
+    // Read, the colour numbers past the palette are black; scaled as they are, Qt would read
+    // past the palette for them.
     row("run-length BMP with colour numbers past its palette", bitmapPastItsPalette(),
         QSize(32, 16));
     row("GIF", gifOf(40, 30), QSize(40, 30));
@@ -538,9 +539,9 @@ void TestPhoto::wholePicturesLoad() {
     // The box shows it at the box's size, in its proportions, and opaque.
     const QImage shown = c<QLabel>("imgFoto")->pixmap().toImage();
     QCOMPARE(shown.size(), size.scaled(c<QLabel>("imgFoto")->size(), Qt::KeepAspectRatio));
+    QVERIFY(opaque(shown));
     QVERIFY(meanDifference(shown, expected.scaled(shown.size(), Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation)) < 12);
-    QVERIFY(opaque(shown));
     // Written from the whole picture, by Salva and by "Salva foto": as Qt writes that as a
     // JPEG, with one channel for a grey picture.
     const QImage written = QImage::fromData(
