@@ -90,11 +90,15 @@ private slots:
 void TestPhotoDecoding::turnedAsQtTurnsIt_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<bool>("littleEndian");
-    for (int orientation = 1; orientation <= 8; ++orientation)
+    QTest::addColumn<bool>("grey");
+    for (int orientation = 1; orientation <= 8; ++orientation) {
         for (const bool littleEndian : {false, true})
             QTest::addRow("EXIF orientation %d, %s", orientation,
                           littleEndian ? "little-endian" : "big-endian")
-                << orientation << littleEndian;
+                << orientation << littleEndian << false;
+        // Decoded grey, and turned as such.
+        QTest::addRow("EXIF orientation %d, grey", orientation) << orientation << false << true;
+    }
 }
 
 // Whole, fitted into a box (decoded at a reduced scale, then turned) and at most a size: the
@@ -102,12 +106,14 @@ void TestPhotoDecoding::turnedAsQtTurnsIt_data() {
 void TestPhotoDecoding::turnedAsQtTurnsIt() {
     QFETCH(int, orientation);
     QFETCH(bool, littleEndian);
-    const QByteArray file = withExif(jpegOf(quarters(80, 40)), char(orientation), littleEndian);
+    QFETCH(bool, grey);
+    const QImage stored =
+        grey ? quarters(80, 40).convertToFormat(QImage::Format_Grayscale8) : quarters(80, 40);
+    const QByteArray file = withExif(jpegOf(stored), char(orientation), littleEndian);
     const QImage expected = readByQt(file);
     // The EXIF block is read: turned a quarter for 5 to 8, and the quarter that comes to the
     // top left is the one the orientation names.
     QCOMPARE(expected.size(), orientation >= 5 ? QSize(40, 80) : QSize(80, 40));
-    const QImage stored = quarters(80, 40);
     const QPoint quarter[] = {{1, 1}, {78, 1}, {78, 38}, {1, 38},
                               {1, 1}, {1, 38}, {78, 38}, {78, 1}};
     QVERIFY(near(expected.pixel(1, 1), QColor(stored.pixel(quarter[orientation - 1]))));
