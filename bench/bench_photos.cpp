@@ -239,8 +239,7 @@ int main(int argc, char *argv[]) {
         std::printf("| %d MP | %dx%d | %.1f | %s | %s | %s | %s | %s |\n", megapixels, width,
                     height, double(QFile(folder.filePath(QStringLiteral("foto.jpg"))).size()) / 1e6,
                     times.value(0).constData(), times.value(1).constData(),
-                    times.value(2).constData(), mib.value(0).constData(),
-                    mib.value(1).constData());
+                    times.value(2).constData(), mib.value(0).constData(), mib.value(1).constData());
         std::fflush(stdout);
     }
     return 0;

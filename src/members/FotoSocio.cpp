@@ -16,7 +16,9 @@ Photo load(const QString &recordNumber) {
 }
 
 bool exists(const QString &recordNumber) {
-    return QFileInfo::exists(path(recordNumber));
+    // The name itself: a link counts even where the file it points to is gone.
+    const QFileInfo file(path(recordNumber));
+    return file.isSymLink() || file.exists();
 }
 
 bool save(const QString &recordNumber, const QImage &picture) {

@@ -15,7 +15,8 @@ QString path(const QString &recordNumber);
 // there is none or it cannot be read as a picture.
 Photo load(const QString &recordNumber);
 
-// Whether the record's photo file is there, readable or not.
+// Whether the record's photo file is there, readable or not; a link to a file that is gone
+// is there too.
 bool exists(const QString &recordNumber);
 
 // Writes the picture as the record's photo file, a JPEG, replacing it whole or not at all.

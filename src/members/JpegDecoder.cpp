@@ -2,8 +2,10 @@
 
 #include "members/PhotoFile.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -16,37 +18,96 @@ namespace {
 // progressive picture keeps all its coefficients while it is read).
 constexpr qint64 MostBytes = PhotoFile::MostBytes;
 
-// Some cameras leave a byte or two between two segments; a decoder that lost its place in
-// damaged data skips far more before it finds the next marker.
+// Some cameras leave a byte or two after a scan's data.
 constexpr int FewStrayBytes = 16;
 
 struct Errors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    // The file being decoded, where libjpeg's source reads it.
+    const JOCTET *file = nullptr;
+    size_t fileSize = 0;
+    // The data ended without an end marker; libjpeg went on as if it had found one.
+    bool endMissing = false;
 };
 
-[[noreturn]] void stop(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<Errors *>(info->err)->jump, 1);
+Errors &errorsOf(j_common_ptr info) {
+    return *reinterpret_cast<Errors *>(info->err);
 }
 
-bool harmless(const jpeg_error_mgr &report) {
-    switch (report.msg_code) {
+[[noreturn]] void stop(j_common_ptr info) {
+    std::longjmp(errorsOf(info).jump, 1);
+}
+
+// Bytes that libjpeg skipped before the marker it has just found, its source standing at the
+// marker. Before the first scan they lie between two segments of the header, outside the
+// picture data: no damage, however many. After a scan's data they are a decoder's leftovers
+// when it lost its place in damaged data and finished early, unless they are filler (one
+// value repeated, as writers pad) or a few stray bytes, and a real marker follows them. Before
+// a restart marker they are always damage: a restart interval's data must end there.
+bool fillerSkipped(j_decompress_ptr info) {
+    const jpeg_error_mgr &report = *info->err;
+    const qsizetype count = report.msg_parm.i[0];
+    const int marker = report.msg_parm.i[1];
+    if (marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7)
+        return false;
+    if (info->input_scan_number == 0)
+        return true;
+    const Errors &errors = errorsOf(reinterpret_cast<j_common_ptr>(info));
+    const JOCTET *at = info->src->next_input_byte;
+    // Past the file's end the source reads an end marker of libjpeg's own, elsewhere.
+    const std::less_equal<const JOCTET *> notAfter;
+    if (!notAfter(errors.file + count, at) || !notAfter(at, errors.file + errors.fileSize))
+        return false;
+    if (count <= FewStrayBytes)
+        return true;
+    const JOCTET *skipped = at - count;
+    return std::all_of(skipped, at, [value = skipped[0]](JOCTET byte) { return byte == value; });
+}
+
+bool harmless(j_decompress_ptr info) {
+    switch (info->err->msg_code) {
     case JWRN_JFIF_MAJOR:
     case JWRN_ADOBE_XFORM:
     case JWRN_BOGUS_ICC:
+    // A baseline scan header with other values where its fixed ones stand: libjpeg uses the
+    // fixed ones, as a baseline file can have no others.
+    case JWRN_NOT_SEQUENTIAL:
+        return true;
+    // Judged when the decode ends: the picture data may all be there.
+    case JWRN_JPEG_EOF:
+        errorsOf(reinterpret_cast<j_common_ptr>(info)).endMissing = true;
         return true;
     case JWRN_EXTRANEOUS_DATA:
-        return report.msg_parm.i[0] <= FewStrayBytes;
+        return fillerSkipped(info);
     default:
         return false;
     }
 }
 
-// libjpeg's messages: a warning that tells of damaged data ends the decode as an error does;
-// the others, and the trace messages, are dropped (nothing is logged).
+// libjpeg's messages: a warning that tells of damaged data or data cut short (the decoder
+// ran out of data inside a scan: JWRN_HIT_MARKER) ends the decode as an error does; the
+// others, and the trace messages, are dropped (nothing is logged).
 void judge(j_common_ptr info, int level) {
-    if (level < 0 && !harmless(*info->err))
+    if (level < 0 && !harmless(reinterpret_cast<j_decompress_ptr>(info)))
         stop(info);
+}
+
+// Whether the scans read before the data ended hold the whole picture, where its end marker
+// is missing. A single scan that held every row did not run out of data (that is damage,
+// found above). A progressive picture needs its last scan: every coefficient of every
+// component refined to its last bit. Of a sequential picture in several scans nothing tells
+// whether one is missing.
+bool scansComplete(jpeg_decompress_struct &info) {
+    if (!jpeg_has_multiple_scans(&info))
+        return true;
+    if (!info.progressive_mode || !info.coef_bits)
+        return false;
+    for (int component = 0; component < info.num_components; ++component)
+        for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient)
+            if (info.coef_bits[component][coefficient] != 0)
+                return false;
+    return true;
 }
 
 void silent(j_common_ptr) {}
@@ -116,19 +177,27 @@ bool run(jpeg_decompress_struct &info, int eighths, QImage &picture) {
     info.scale_num = unsigned(qBound(1, eighths, 8));
     info.scale_denom = 8;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // A grey picture stays grey, and is written grey again.
+    const bool grey = info.jpeg_color_space == JCS_GRAYSCALE;
     // libjpeg-turbo writes the pixels straight in Format_RGB32's byte order.
-    info.out_color_space =
-        cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+    info.out_color_space = grey   ? JCS_GRAYSCALE
+                           : cmyk ? JCS_CMYK
+                                  : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB);
     jpeg_start_decompress(&info);
-    picture = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    picture = QImage(int(info.output_width), int(info.output_height),
+                     grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (picture.isNull())
         return false;
     while (info.output_scanline < info.output_height) {
         JSAMPROW line = picture.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &line, 1);
     }
+    // Asked before the scans' state is freed with the rest of the picture's.
+    const bool complete = scansComplete(info);
     // Reads on to the end marker: a file cut after its last row still tells here.
     jpeg_finish_decompress(&info);
+    if (errorsOf(reinterpret_cast<j_common_ptr>(&info)).endMissing && !complete)
+        return false;
     if (cmyk) {
         // Stored inverted, as the programs that write CMYK JPEGs do.
         for (int y = 0; y < picture.height(); ++y) {
@@ -159,6 +228,8 @@ bool decodeInto(const QByteArray &jpeg, int eighths, QImage &picture, QSize &siz
     }
     jpeg_create_decompress(&info);
     info.mem->max_memory_to_use = MostBytes;
+    errors.file = reinterpret_cast<const JOCTET *>(jpeg.constData());
+    errors.fileSize = size_t(jpeg.size());
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
                  static_cast<unsigned long>(jpeg.size()));
     const bool done = run(info, eighths, picture);

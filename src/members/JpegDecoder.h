@@ -19,10 +19,14 @@ bool isJpeg(const QByteArray &bytes);
 QSize storedSize(const QByteArray &jpeg, int *orientation = nullptr);
 
 // The picture decoded at eighths/8 of its stored size in each direction (rounded up), 1 to
-// 8, opaque (Format_RGB32). A null image when the decoder finds the data damaged or cut
-// short anywhere, or the picture needs more than 1 GiB to decode. Warnings that a whole
-// picture can draw do not count: a few stray bytes before a marker, as some cameras write,
-// an unknown JFIF revision, an unusual colour transform note or a damaged colour profile.
+// 8, opaque: Format_Grayscale8 for a grey picture, Format_RGB32 for any other. A null image
+// when the decoder finds the data damaged or cut short anywhere (it runs out of data inside a
+// scan, a progressive picture lacks scans, a scan's data decode wrong), or the picture needs
+// more than 1 GiB to decode. Warnings that a whole picture can draw do not count: filler
+// between two segments of the header, or after a scan's data before the next marker, as
+// some writers leave it; no end marker after the picture's data; a baseline scan header with
+// zeros where its fixed values stand; an unknown JFIF revision, an unusual colour transform
+// note or a damaged colour profile.
 QImage decode(const QByteArray &jpeg, int eighths = 8);
 
 // The smallest scale, in eighths, at which the stored picture is at least target large in

@@ -26,8 +26,10 @@ quint32 le32(const QByteArray &b, qsizetype at) {
 }
 
 // Qt's BMP reader fills what a file cut short lacks with black. The rows of an uncompressed
-// picture must all be in the file; a run-length encoded one must reach its end code.
-bool bitmapWhole(const QByteArray &b) {
+// picture must all be in the file; a run-length encoded one must reach its end code. Only the
+// padding after the last row's pixels may be missing, as some writers leave it: it is put
+// back, since Qt's reader reads each row with its padding and would drop the last one.
+bool completeBitmap(QByteArray &b) {
     if (b.size() < 30)
         return false;
     const qint64 start = le32(b, 10);
@@ -52,7 +54,13 @@ bool bitmapWhole(const QByteArray &b) {
     enum : quint32 { Plain = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
     if (compression == Plain || compression == BitFields || compression == AlphaBitFields) {
         const qint64 row = (width * bits + 31) / 32 * 4;
-        return start + row * height <= b.size();
+        const qint64 end = start + row * height;
+        const qint64 lastPixels = (width * bits + 7) / 8;
+        if (height == 0 || end - row + lastPixels > b.size())
+            return end <= b.size();
+        if (end > b.size())
+            b.append(QByteArray(qsizetype(end - b.size()), '\0'));
+        return true;
     }
     if (compression == Rle8 || compression == Rle4) {
         qint64 at = start;
@@ -137,14 +145,30 @@ private:
     int previous;
 };
 
+// The picture of a file in a format other than JPEG, as Qt's reader reads it, not turned.
+QImage readByQt(const QByteArray &encoded, const QByteArray &format) {
+    QByteArray bytes = encoded;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // Turned by the caller, as a JPEG is.
+    reader.setAutoTransform(false);
+    const RaisedAllocationLimit limit;
+    return reader.read();
+}
+
 // What an EXIF orientation (1 to 8) asks, as Qt's readers tell it.
 int transformationOf(int orientation) {
     using Handler = QImageIOHandler;
     static const Handler::Transformations transformations[] = {
-        Handler::TransformationNone,        Handler::TransformationMirror,
-        Handler::TransformationRotate180,   Handler::TransformationFlip,
-        Handler::TransformationFlipAndRotate90, Handler::TransformationRotate90,
-        Handler::TransformationMirrorAndRotate90, Handler::TransformationRotate270};
+        Handler::TransformationNone,
+        Handler::TransformationMirror,
+        Handler::TransformationRotate180,
+        Handler::TransformationFlip,
+        Handler::TransformationFlipAndRotate90,
+        Handler::TransformationRotate90,
+        Handler::TransformationMirrorAndRotate90,
+        Handler::TransformationRotate270};
     return int(transformations[qBound(1, orientation, 8) - 1]);
 }
 
@@ -174,6 +198,8 @@ Photo Photo::fromFile(const QString &path) {
 }
 
 Photo Photo::fromBytes(const QByteArray &bytes) {
+    if (!PhotoFile::startsAsPhoto(bytes))
+        return {};
     Photo photo;
     photo.encoded = bytes;
     if (JpegDecoder::isJpeg(bytes)) {
@@ -188,15 +214,25 @@ Photo Photo::fromBytes(const QByteArray &bytes) {
         photo.format = reader.format();
         if (!photoFormat(photo.format))
             return {};
-        photo.storedSize = reader.size();
+        // A BMP stored from the top has a negative height in its header, and here.
+        const QSize size = reader.size();
+        photo.storedSize = QSize(size.width(), qAbs(size.height()));
         photo.transformation = int(reader.transformation());
     }
     if (photo.storedSize.isEmpty() ||
         qint64(photo.storedSize.width()) * photo.storedSize.height() * 4 > PhotoFile::MostBytes)
         return {};
-    if ((photo.format == "bmp" && !bitmapWhole(photo.encoded)) ||
+    if ((photo.format == "bmp" && !completeBitmap(photo.encoded)) ||
         (photo.format == "gif" && !gifWhole(photo.encoded)))
         return {};
+    // For a screen much larger than its first picture, Qt's GIF reader reports the picture's
+    // extent and still reads the whole screen with the picture on it: what is read is what
+    // is shown and saved, so that is measured.
+    if (photo.format == "gif") {
+        photo.storedSize = readByQt(photo.encoded, photo.format).size();
+        if (photo.storedSize.isEmpty())
+            return {};
+    }
     photo.uprightSize = photo.transformation & QImageIOHandler::TransformationRotate90
                             ? photo.storedSize.transposed()
                             : photo.storedSize;
@@ -235,19 +271,17 @@ QImage Photo::decoded(const QSize &target) const {
         picture = JpegDecoder::decode(
             encoded, target.isValid() ? JpegDecoder::eighthsFor(storedSize, stored) : 8);
     } else {
-        QByteArray bytes = encoded;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, format);
-        // Turned below, as a JPEG is.
-        reader.setAutoTransform(false);
-        const RaisedAllocationLimit limit;
-        picture = reader.read();
+        picture = readByQt(encoded, format);
         // A damaged file can hold colour numbers past its palette: Qt's scaling would read
-        // beyond the palette for them, its conversion gives them black.
-        if (picture.colorCount() > 0)
+        // beyond the palette for them, its conversion gives them black. A grey palette
+        // makes a grey picture, written grey.
+        if (picture.colorCount() > 0) {
+            const bool grey = !picture.hasAlphaChannel() && picture.allGray();
             picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32
                                                         : QImage::Format_RGB32);
+            if (grey)
+                picture.convertTo(QImage::Format_Grayscale8);
+        }
         PhotoFile::layOnWhite(picture);
     }
     if (picture.isNull())

@@ -19,11 +19,12 @@ public:
     // The picture file at path, read into memory at once, so that what is shown, printed
     // and saved is the same picture even when the file changes afterwards. A null photo
     // when the file cannot be read (see PhotoFile::readBytes), is in a format other than
-    // JPEG, PNG, BMP, GIF, WebP or TIFF, its header cannot be read, its picture would take
-    // more than 1 GiB decoded, or its data end before the picture does where the format
-    // tells that from its structure (BMP, GIF). Damage that only the decoder finds (a JPEG
-    // cut short or damaged in its data) shows at the first decode: fitted() or whole()
-    // gives a null image.
+    // JPEG, PNG, BMP, GIF, WebP or TIFF (told by its first bytes, before it is read whole),
+    // its header cannot be read, its picture would take more than 1 GiB decoded, or its data
+    // end before the picture does where the format tells that from its structure (BMP, GIF).
+    // Damage that only the decoder finds (a JPEG cut short or damaged in its data) shows at
+    // the first decode: fitted() or whole() gives a null image. A GIF is the whole of its
+    // screen, its first picture on it, as Qt reads it.
     static Photo fromFile(const QString &path);
     // The same for the bytes of a picture file in hand.
     static Photo fromBytes(const QByteArray &bytes);
@@ -37,7 +38,8 @@ public:
     QImage fitted(const QSize &box) const;
     // As fitted(), but never larger than the picture itself.
     QImage atMost(const QSize &box) const;
-    // The whole picture, upright and opaque. Null when it cannot be decoded whole.
+    // The whole picture, upright and opaque; Format_Grayscale8 for a grey picture (a grey
+    // JPEG, a grey palette), so that it is written grey. Null when it cannot be decoded whole.
     QImage whole() const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 
@@ -13,9 +14,17 @@ namespace PhotoFile {
 // largest file read as one.
 constexpr qint64 MostBytes = qint64(1) << 30;
 
+// How many first bytes of a file startsAsPhoto() looks at.
+constexpr int SignatureBytes = 12;
+
+// Whether a file's first bytes (up to SignatureBytes of them) are those of a format that photos
+// come in: JPEG, PNG, BMP, GIF, WebP or TIFF.
+bool startsAsPhoto(QByteArrayView head);
+
 // The bytes of the file at path, read whole; false when there is no such file, it cannot be
-// read, is larger than MostBytes, or the name is not a regular file: a FIFO, a device, a
-// socket or a folder is answered at once, never waited on.
+// read, is larger than MostBytes, its first bytes are those of no photo format (then nothing
+// more is read), or the name is not a regular file: a FIFO, a device, a socket or a folder is
+// answered at once, never waited on.
 bool readBytes(const QString &path, QByteArray &bytes);
 
 // A picture with transparency laid on white, in its own memory where it has that to itself

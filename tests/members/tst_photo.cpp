@@ -15,6 +15,7 @@
 #include "members/FotoSocio.h"
 #include "members/MemberArchive.h"
 #include "members/MemberRecord.h"
+#include "members/PhotoFile.h"
 #include "members/forms/CameraModule.h"
 #include "members/forms/CameraSource.h"
 #include "members/forms/MemberSheetDialog.h"
@@ -26,7 +27,6 @@
 #include <QCameraDevice>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -127,8 +128,8 @@ private slots:
     void failedLoadKeepsThePhoto();
     void wholePicturesLoad_data();
     void wholePicturesLoad();
-    void nameThatIsNoFileAnsweredAtOnce_data();
-    void nameThatIsNoFileAnsweredAtOnce();
+    void nameThatIsNoPhotoAnsweredAtOnce_data();
+    void nameThatIsNoPhotoAnsweredAtOnce();
     void browsingDecodesAtTheSizeShown();
     void largePhotoLoadsAndIsSaved();
     void transparentPictureLaidOnWhite();
@@ -375,10 +376,20 @@ static void addUnreadableFiles() {
     QTest::newRow("JPEG cut at 10%") << cutAt(jpeg, 0.10);
     QTest::newRow("JPEG cut at half") << cutAt(jpeg, 0.5);
     QTest::newRow("JPEG cut at 95%") << cutAt(jpeg, 0.95);
-    QTest::newRow("JPEG without its end marker") << jpeg.chopped(2);
+    // Its end marker and the last byte of its picture data missing: the decoder runs out of
+    // data in the last row.
+    QTest::newRow("JPEG cut a byte before its end marker") << jpeg.chopped(3);
     QTest::newRow("progressive JPEG cut at half") << cutAt(progressive, 0.5);
     QTest::newRow("progressive JPEG cut at 95%") << cutAt(progressive, 0.95);
+    // Every scan but the last one whole: the picture has all its rows, without its finest
+    // detail.
+    QTest::newRow("progressive JPEG cut between two scans")
+        << progressive.left(progressive.lastIndexOf(QByteArray("\xFF\xDA", 2)));
     QTest::newRow("JPEG with 4 KB of zeros at half") << zeroed(jpeg, jpeg.size() / 2, 4096);
+    // As a copy that was given its length and never written to the end leaves it: zeros
+    // decode as picture data, and the decoder then skips the rest as if it were filler.
+    QTest::newRow("JPEG whose second half reads back as zeros")
+        << zeroed(jpeg, jpeg.size() / 2, jpeg.size() - jpeg.size() / 2);
     // Its values zeroed, the table number kept: every detail multiplied by zero.
     QTest::newRow("JPEG with a zeroed quantisation table")
         << zeroed(jpeg, segment(jpeg, '\xDB') + 5, 64);
@@ -425,55 +436,128 @@ void TestPhoto::failedLoadKeepsThePhoto() {
     QCOMPARE(fileBytes(folder->file(QStringLiteral("2.jpg"))), photoOf2);
 }
 
-// Whole pictures load, each format that photos come in, with what cameras and phones leave
-// in them that no decoder minds: a few stray bytes between two segments, data of their own
-// after the end of the picture.
+// The picture in 256 shades of grey, held as colour numbers of a grey palette, as a
+// scanner's 8-bit bitmap has it.
+static QImage withGreyPalette(const QImage &picture) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QImage indexed(grey.size(), QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 256; ++i)
+        palette << qRgb(i, i, i);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < grey.height(); ++y)
+        std::copy_n(grey.constScanLine(y), grey.width(), indexed.scanLine(y));
+    return indexed;
+}
+
+// Whether every pixel of the picture covers what lies under it.
+static bool opaque(const QImage &picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
+// Whole pictures load, each format that photos come in, with what writers leave in them
+// outside the picture data, which no decoder minds: stray or filler bytes between two
+// segments or before the end marker, no end marker after the last row, zeros where a
+// baseline scan header usually has its fixed values, data of their own after the end of the
+// picture, rows stored from the top, no padding after the last row. A GIF shows its whole
+// screen, as it is saved; a grey picture is saved grey. Compared with what Qt's reader makes
+// of the file, or, where it reads less than the file holds, of the file it was made from.
 void TestPhoto::wholePicturesLoad_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<bool>("grey");
     const QImage photo = detailed(640, 480);
     const QByteArray jpeg = jpegOf(photo);
+    const QByteArray progressive = jpegOf(photo, -1, true);
     const qsizetype tables = segment(jpeg, '\xC4');
-    QTest::newRow("JPEG") << jpeg << photo.size();
-    QTest::newRow("progressive JPEG") << jpegOf(photo, -1, true) << photo.size();
-    QTest::newRow("JPEG with 2 stray bytes before a marker")
-        << jpeg.left(tables) + QByteArray(2, '\0') + jpeg.mid(tables) << photo.size();
-    QTest::newRow("JPEG with a phone's data after its end")
-        << jpeg + QByteArray("SEFH") + QByteArray(4096, 'x') << photo.size();
-    QTest::newRow("grey JPEG") << jpegOf(photo.convertToFormat(QImage::Format_Grayscale8))
-                               << photo.size();
-    QTest::newRow("BMP") << fileOf(photo, "bmp") << photo.size();
-    QTest::newRow("run-length BMP") << runLengthBitmap() << QSize(4, 2);
-    QTest::newRow("GIF") << gifOf(40, 30) << QSize(40, 30);
-    QTest::newRow("PNG") << fileOf(photo, "png") << photo.size();
-    QTest::newRow("WebP") << fileOf(photo, "webp") << photo.size();
-    QTest::newRow("TIFF") << fileOf(photo, "tiff") << photo.size();
+    const QByteArray endMarker("\xFF\xD9", 2);
+    const auto row = [](const char *name, const QByteArray &content, QSize size,
+                        const QByteArray &reference = QByteArray(), bool grey = false) {
+        QTest::newRow(name) << content << size << (reference.isNull() ? content : reference)
+                            << grey;
+    };
+    row("JPEG", jpeg, photo.size());
+    row("progressive JPEG", progressive, photo.size());
+    row("JPEG with 2 stray bytes before a marker",
+        jpeg.left(tables) + QByteArray(2, '\0') + jpeg.mid(tables), photo.size());
+    row("JPEG with 100 filler bytes between two segments",
+        jpeg.left(tables) + QByteArray(100, '\0') + jpeg.mid(tables), photo.size());
+    row("JPEG with 100 filler bytes before its end marker",
+        jpeg.chopped(2) + QByteArray(100, '\0') + endMarker, photo.size());
+    row("JPEG without its end marker", jpeg.chopped(2), photo.size());
+    row("progressive JPEG without its end marker", progressive.chopped(2), photo.size());
+    row("JPEG whose scan header ends in three zeros", scanHeaderEndingInZeros(jpeg), photo.size());
+    row("JPEG with a phone's data after its end", jpeg + QByteArray("SEFH") + QByteArray(4096, 'x'),
+        photo.size());
+    row("grey JPEG", jpegOf(photo.convertToFormat(QImage::Format_Grayscale8)), photo.size(), {},
+        true);
+    row("BMP", fileOf(photo, "bmp"), photo.size());
+    row("top-down BMP", topDownBitmap(photo), photo.size());
+    // 641 pixels of 3 bytes: 1923 bytes a row, and 1 of padding.
+    const QByteArray unpadded = fileOf(detailed(641, 480), "bmp");
+    row("24-bit BMP without its last row's padding byte", unpadded.chopped(1), QSize(641, 480),
+        unpadded);
+    row("grey BMP with a palette", fileOf(withGreyPalette(photo), "bmp"), photo.size(), {}, true);
+    row("run-length BMP", runLengthBitmap(), QSize(4, 2));
+    // Read, the colour numbers past the palette are black; scaled as they are, Qt would read
+    // past the palette for them.
+    row("run-length BMP with colour numbers past its palette", bitmapPastItsPalette(),
+        QSize(32, 16));
+    row("GIF", gifOf(40, 30), QSize(40, 30));
+    row("GIF whose screen is larger than its picture",
+        gifOf(400, 40, QSize(3000, 2250), QPoint(2000, 100)), QSize(3000, 2250));
+    row("PNG", fileOf(photo, "png"), photo.size());
+    row("grey PNG", fileOf(photo.convertToFormat(QImage::Format_Grayscale8), "png"), photo.size(),
+        {}, true);
+    row("WebP", fileOf(photo, "webp"), photo.size());
+    row("TIFF", fileOf(photo, "tiff"), photo.size());
 }
 
 void TestPhoto::wholePicturesLoad() {
     QFETCH(QByteArray, content);
     QFETCH(QSize, size);
-    const QString path = folder->file(QStringLiteral("scelta.jpg"));
-    writeBytes(path, content);
-    const QImage expected = QImage::fromData(content);
+    QFETCH(QByteArray, reference);
+    QFETCH(bool, grey);
+    QString answer = folder->file(QStringLiteral("scelta.jpg"));
+    writeBytes(answer, content);
+    // In full colour: Qt's scaling of a palette picture can read past its palette.
+    const QImage expected = QImage::fromData(reference).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(expected.size(), size);
     writeArchive(1);
     showRecord(1);
-    FilePicker::setAnswer([&](const QString &, const QString &) { return path; });
+    FilePicker::setAnswer([&](const QString &, const QString &) { return answer; });
     click("btnCaricaFoto");
     QVERIFY(messages->shown.isEmpty());
     QCOMPARE(frmAnagrafica->photo().size(), size);
     QVERIFY(meanDifference(frmAnagrafica->photo().whole(), expected) < 1);
-    // The box shows it at the box's size.
+    // The box shows it at the box's size, in its proportions, and opaque.
     const QImage shown = c<QLabel>("imgFoto")->pixmap().toImage();
     QCOMPARE(shown.size(), size.scaled(c<QLabel>("imgFoto")->size(), Qt::KeepAspectRatio));
+    QVERIFY(opaque(shown));
     QVERIFY(meanDifference(shown, expected.scaled(shown.size(), Qt::IgnoreAspectRatio,
                                                   Qt::SmoothTransformation)) < 12);
-    // Written from the whole picture: as Qt writes that as a JPEG.
+    // Written from the whole picture, by Salva and by "Salva foto": as Qt writes that as a
+    // JPEG, with one channel for a grey picture.
+    const QImage written = QImage::fromData(
+        jpegOf(grey ? expected.convertToFormat(QImage::Format_Grayscale8) : expected));
     click("btnSalva");
-    const QString photoFile = folder->file(QStringLiteral("1.jpg"));
-    QCOMPARE(imageFormat(photoFile), QByteArray("jpeg"));
-    QVERIFY(meanDifference(QImage(photoFile), QImage::fromData(jpegOf(expected))) < 1);
+    answer = folder->file(QStringLiteral("copia.jpg"));
+    click("btnSalvaFoto");
+    // The save's own message, and nothing from "Salva foto".
+    QCOMPARE(messages->shown.size(), 1);
+    QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
+    for (const QString &file : {folder->file(QStringLiteral("1.jpg")), answer}) {
+        QImageReader reader(file);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.imageFormat() == QImage::Format_Grayscale8, grey);
+        QVERIFY(meanDifference(reader.read(), written) < 1);
+    }
 }
 
 // Phones take photos of 48 to 200 million pixels; Qt's reader refuses anything above 33
@@ -520,16 +604,47 @@ void TestPhoto::largePhotoLoadsAndIsSaved() {
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
 }
 
-// Makes at path a name of the kind given that is no regular file: a FIFO (opening it to read
-// waits for a writer), a folder, or a device (a link to /dev/zero).
-static void makeNameThatIsNoFile(const QString &kind, const QString &path) {
+// Makes at path a name of the kind given that holds no photo: a FIFO (opening it to read
+// waits for a writer), a folder, a device (a link to /dev/zero), a link to a file that is
+// gone, or a file of 1 GiB that is no picture (sparse: it takes no room on the disk).
+static void makeNameThatIsNoPhoto(const QString &kind, const QString &path) {
     const QByteArray name = QFile::encodeName(path);
-    if (kind == QLatin1String("FIFO"))
+    if (kind == QLatin1String("FIFO")) {
         QVERIFY(::mkfifo(name.constData(), 0600) == 0);
-    else if (kind == QLatin1String("folder"))
+    } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
-    else
+    } else if (kind == QLatin1String("device")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("link to a file that is gone")) {
+        QVERIFY(QFile::link(QFileInfo(path).absolutePath() + QStringLiteral("/tolta.jpg"), path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(PhotoFile::MostBytes));
+    }
+}
+
+// What stands at path, the name itself (a link is not followed): its kind, size and, for a
+// link, where it points.
+static QString nameAsItIs(const QString &path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("nothing");
+    return QStringLiteral("kind %1, %2 bytes, to %3")
+        .arg(status.st_mode & S_IFMT)
+        .arg(status.st_size)
+        .arg(QFileInfo(path).symLinkTarget());
+}
+
+// Bytes this process has read from files so far.
+static qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
 }
 
 namespace {
@@ -559,24 +674,29 @@ private:
 };
 } // namespace
 
-void TestPhoto::nameThatIsNoFileAnsweredAtOnce_data() {
+void TestPhoto::nameThatIsNoPhotoAnsweredAtOnce_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO") << "FIFO";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("device") << "device";
+    for (const char *kind :
+         {"FIFO", "folder", "device", "link to a file that is gone", "1 GiB of no picture"})
+        QTest::newRow(kind) << kind;
 }
 
-// A name that is no regular file, typed into Carica foto's dialog or standing as a record's
-// own photo file, is answered at once: the notice, or the default picture.
-void TestPhoto::nameThatIsNoFileAnsweredAtOnce() {
+// A name that holds no photo, typed into Carica foto's dialog or standing as a record's own
+// photo file, is answered at once, without reading a file whose first bytes are those of no
+// picture: the notice, or the default picture. Saving the record's texts leaves the name as
+// it is, a link included.
+void TestPhoto::nameThatIsNoPhotoAnsweredAtOnce() {
     QFETCH(QString, kind);
     writeArchive(2);
     QVERIFY(FotoSocio::save(QStringLiteral("1"), filled(40, 30, Qt::red)));
     const QString own = folder->file(QStringLiteral("2.jpg"));
     const QString chosen = folder->file(QStringLiteral("scelta.jpg"));
-    makeNameThatIsNoFile(kind, own);
-    makeNameThatIsNoFile(kind, chosen);
+    makeNameThatIsNoPhoto(kind, own);
+    makeNameThatIsNoPhoto(kind, chosen);
+    const QString ownAsItWas = nameAsItIs(own);
     const FifoWatchdog ownWatch(own), chosenWatch(chosen);
+    const qint64 readBefore = bytesRead();
+    QVERIFY(readBefore >= 0);
     QElapsedTimer took;
 
     took.start();
@@ -593,14 +713,16 @@ void TestPhoto::nameThatIsNoFileAnsweredAtOnce() {
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].text, notAPicture);
     QCOMPARE(frmAnagrafica->photo().size(), QSize(40, 30));
+    const qint64 read = bytesRead() - readBefore;
+    QVERIFY2(read < 64 << 20, qPrintable(QStringLiteral("%1 MB read").arg(read >> 20)));
 
     // Saving record 2's texts leaves its name as it was.
     click("cmdAvanti");
     c<QLineEdit>("txtNote")->setText(QStringLiteral("nuovo recapito"));
     click("btnSalva");
     QCOMPARE(MemberArchive::read(2).Note, QStringLiteral("nuovo recapito"));
-    QVERIFY(!QFileInfo(own).isFile());
-    QVERIFY(QFileInfo(own).exists());
+    QCOMPARE(nameAsItIs(own), ownAsItWas);
+    QVERIFY(!QFileInfo::exists(folder->file(QStringLiteral("tolta.jpg"))));
 }
 
 // Peak memory of this process so far, in KiB.
@@ -633,7 +755,8 @@ void TestPhoto::browsingDecodesAtTheSizeShown() {
         return;
     }
     writeArchive(2);
-    QVERIFY(QFile::copy(qEnvironmentVariable(photoVariable), folder->file(QStringLiteral("2.jpg"))));
+    QVERIFY(
+        QFile::copy(qEnvironmentVariable(photoVariable), folder->file(QStringLiteral("2.jpg"))));
     const qint64 before = peakKiB();
 
     showRecord(2);
@@ -666,8 +789,8 @@ void TestPhoto::browsingDecodesAtTheSizeShown() {
     QCOMPARE(pictures[2].size(), QSize(2488, 1866));
     for (const QImage &picture : {pictures[0], pictures[2]}) {
         QVERIFY(near(picture.pixel(picture.width() / 4, picture.height() / 2), QColor(160, 0, 0)));
-        QVERIFY(near(picture.pixel(picture.width() * 3 / 4, picture.height() / 2),
-                     QColor(0, 0, 160)));
+        QVERIFY(
+            near(picture.pixel(picture.width() * 3 / 4, picture.height() / 2), QColor(0, 0, 160)));
     }
     const qint64 grown = peakKiB() - before;
     QVERIFY2(grown < 100 * 1024, qPrintable(QStringLiteral("grew by %1 MB").arg(grown / 1024)));
@@ -1056,7 +1179,8 @@ void TestPhoto::importWithoutCaptureGivesCameraDrawing() {
         closed = !webcam->isVisible();
     });
     QVERIFY(closed);
-    QVERIFY(samePicture(frmAnagrafica->photo().whole(), Artwork::draw(QStringLiteral("webcam/imgTarget"))));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(),
+                        Artwork::draw(QStringLiteral("webcam/imgTarget"))));
     // The photo file is written only when the record is saved.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
 }
@@ -1070,7 +1194,8 @@ void TestPhoto::captureWithCameraOffCopiesWebcamDrawing() {
         QTest::mouseClick(child<QPushButton>(webcam, QStringLiteral("btnImportaFoto")),
                           Qt::LeftButton);
     });
-    QVERIFY(samePicture(frmAnagrafica->photo().whole(), Artwork::draw(QStringLiteral("webcam/imgBianco"))));
+    QVERIFY(samePicture(frmAnagrafica->photo().whole(),
+                        Artwork::draw(QStringLiteral("webcam/imgBianco"))));
     QVERIFY(messages->shown.isEmpty());
 }
 

@@ -90,11 +90,15 @@ private slots:
 void TestPhotoDecoding::turnedAsQtTurnsIt_data() {
     QTest::addColumn<int>("orientation");
     QTest::addColumn<bool>("littleEndian");
-    for (int orientation = 1; orientation <= 8; ++orientation)
+    QTest::addColumn<bool>("grey");
+    for (int orientation = 1; orientation <= 8; ++orientation) {
         for (const bool littleEndian : {false, true})
             QTest::addRow("EXIF orientation %d, %s", orientation,
                           littleEndian ? "little-endian" : "big-endian")
-                << orientation << littleEndian;
+                << orientation << littleEndian << false;
+        // Decoded grey, and turned as such.
+        QTest::addRow("EXIF orientation %d, grey", orientation) << orientation << false << true;
+    }
 }
 
 // Whole, fitted into a box (decoded at a reduced scale, then turned) and at most a size: the
@@ -102,32 +106,37 @@ void TestPhotoDecoding::turnedAsQtTurnsIt_data() {
 void TestPhotoDecoding::turnedAsQtTurnsIt() {
     QFETCH(int, orientation);
     QFETCH(bool, littleEndian);
-    const QByteArray file = withExif(jpegOf(quarters(80, 40)), char(orientation), littleEndian);
+    QFETCH(bool, grey);
+    const QImage stored =
+        grey ? quarters(80, 40).convertToFormat(QImage::Format_Grayscale8) : quarters(80, 40);
+    const QByteArray file = withExif(jpegOf(stored), char(orientation), littleEndian);
     const QImage expected = readByQt(file);
     // The EXIF block is read: turned a quarter for 5 to 8, and the quarter that comes to the
     // top left is the one the orientation names.
     QCOMPARE(expected.size(), orientation >= 5 ? QSize(40, 80) : QSize(80, 40));
-    const QImage stored = quarters(80, 40);
-    const QPoint quarter[] = {{1, 1}, {78, 1}, {78, 38}, {1, 38}, {1, 1}, {1, 38}, {78, 38}, {78, 1}};
+    const QPoint quarter[] = {{1, 1}, {78, 1}, {78, 38}, {1, 38},
+                              {1, 1}, {1, 38}, {78, 38}, {78, 1}};
     QVERIFY(near(expected.pixel(1, 1), QColor(stored.pixel(quarter[orientation - 1]))));
     const Photo photo = Photo::fromBytes(file);
     QCOMPARE(photo.size(), expected.size());
     QVERIFY(meanDifference(photo.whole(), expected) < 1);
     const QSize box(20, 20);
     const QSize fittedSize = expected.size().scaled(box, Qt::KeepAspectRatio);
-    const QImage small = expected.scaled(fittedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage small =
+        expected.scaled(fittedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (const QImage &fitted : {photo.fitted(box), photo.atMost(box)}) {
         QCOMPARE(fitted.size(), fittedSize);
         QVERIFY(meanDifference(fitted, small) < 12);
         // Each quarter's colour where Qt has it.
-        for (const QPoint at : {QPoint(1, 1), QPoint(fittedSize.width() - 2, 1),
-                                QPoint(1, fittedSize.height() - 2),
-                                QPoint(fittedSize.width() - 2, fittedSize.height() - 2)})
+        for (const QPoint at :
+             {QPoint(1, 1), QPoint(fittedSize.width() - 2, 1), QPoint(1, fittedSize.height() - 2),
+              QPoint(fittedSize.width() - 2, fittedSize.height() - 2)})
             QVERIFY(near(fitted.pixel(at), QColor(small.pixel(at))));
     }
     // Never enlarged by atMost; enlarged to fill the box by fitted.
     QCOMPARE(photo.atMost(QSize(400, 400)).size(), expected.size());
-    QCOMPARE(photo.fitted(QSize(400, 400)).size(), expected.size().scaled(400, 400, Qt::KeepAspectRatio));
+    QCOMPARE(photo.fitted(QSize(400, 400)).size(),
+             expected.size().scaled(400, 400, Qt::KeepAspectRatio));
 }
 
 void TestPhotoDecoding::scaleAskedOfTheDecoder_data() {
@@ -162,8 +171,8 @@ void TestPhotoDecoding::decodedAtEachScale() {
         const QSize size((100 * eighths + 7) / 8, (60 * eighths + 7) / 8);
         QCOMPARE(decoded.size(), size);
         QVERIFY(near(decoded.pixel(size.width() / 4, size.height() / 4), QColor(220, 0, 0)));
-        QVERIFY(near(decoded.pixel(size.width() * 3 / 4, size.height() * 3 / 4),
-                     QColor(230, 230, 0)));
+        QVERIFY(
+            near(decoded.pixel(size.width() * 3 / 4, size.height() * 3 / 4), QColor(230, 230, 0)));
     }
     QVERIFY(JpegDecoder::decode(fileOf(picture, "png")).isNull());
     QVERIFY(!JpegDecoder::storedSize(fileOf(picture, "png")).isValid());
@@ -176,9 +185,9 @@ void TestPhotoDecoding::cmykAsQtShowsIt() {
     QVERIFY(near(expected.pixel(10, 10), QColor(220, 0, 0)));
     const Photo photo = Photo::fromBytes(file);
     QVERIFY(meanDifference(photo.whole(), expected) < 1);
-    QVERIFY(meanDifference(photo.fitted(QSize(40, 20)),
-                           expected.scaled(40, 20, Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation)) < 12);
+    QVERIFY(meanDifference(
+                photo.fitted(QSize(40, 20)),
+                expected.scaled(40, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) < 12);
 }
 
 QTEST_MAIN(TestPhotoDecoding)

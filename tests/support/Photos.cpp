@@ -85,6 +85,12 @@ qsizetype segment(const QByteArray &jpeg, char code) {
     return at;
 }
 
+QByteArray scanHeaderEndingInZeros(const QByteArray &jpeg) {
+    const qsizetype scan = segment(jpeg, '\xDA');
+    const qsizetype length = uchar(jpeg[scan + 2]) << 8 | uchar(jpeg[scan + 3]);
+    return zeroed(jpeg, scan + 2 + length - 3, 3);
+}
+
 namespace {
 
 // value in bytes little end first, as BMP and GIF files hold numbers.
@@ -108,8 +114,51 @@ QByteArray runLengthBitmap() {
            le32(2835) + le32(2835) + le32(2) + le32(0) + palette + rows;
 }
 
-QByteArray gifOf(int width, int height) {
+QByteArray bitmapPastItsPalette() {
+    const auto le32 = [](quint32 v) { return littleEndian(v, 4); };
+    const auto le16 = [](quint32 v) { return littleEndian(v, 2); };
+    const int width = 32, height = 16;
+    const QByteArray palette = QByteArray("\x00\x00\xFF\x00\xFF\x00\x00\x00", 8);
+    // Stored from the bottom row up: runs of one pixel each, a row's end code after each row.
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int index = y < height / 2 ? 2 + (y * width + x) % 254 : x < width / 2 ? 0 : 1;
+            rows += char(1);
+            rows += char(index);
+        }
+        rows += QByteArray("\x00\x00", 2);
+    }
+    rows += QByteArray("\x00\x01", 2);
+    const quint32 start = 14 + 40 + quint32(palette.size());
+    return QByteArray("BM") + le32(start + quint32(rows.size())) + le32(0) + le32(start) +
+           le32(40) + le32(width) + le32(height) + le16(1) + le16(8) + le32(1) +
+           le32(quint32(rows.size())) + le32(2835) + le32(2835) + le32(2) + le32(0) + palette +
+           rows;
+}
+
+QByteArray topDownBitmap(const QImage &picture) {
+    const QByteArray bottomUp = fileOf(picture, "bmp");
+    const auto number = [&](int at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | uchar(bottomUp[at + i]);
+        return value;
+    };
+    const qsizetype start = number(10);
+    Q_ASSERT(number(28) % 65536 == 24);
+    const qsizetype row = (picture.width() * 3 + 3) / 4 * 4;
+    QByteArray file = bottomUp.left(start);
+    for (int y = picture.height() - 1; y >= 0; --y)
+        file += bottomUp.mid(start + y * row, row);
+    file.replace(22, 4, littleEndian(quint32(-picture.height()), 4));
+    return file;
+}
+
+QByteArray gifOf(int width, int height, QSize screen, QPoint at) {
     const auto le16 = [](int v) { return littleEndian(quint32(v), 2); };
+    if (!screen.isValid())
+        screen = QSize(width, height);
     QByteArray palette(128 * 3, '\0');
     palette[0] = char(255);
     palette[5] = char(255);
@@ -125,9 +174,10 @@ QByteArray gifOf(int width, int height) {
         const QByteArray block = codes.mid(at, 255);
         data += char(block.size()) + block;
     }
-    return QByteArray("GIF89a") + le16(width) + le16(height) + QByteArray("\x86\x00\x00", 3) +
-           palette + QByteArray("\x2C\x00\x00\x00\x00", 5) + le16(width) + le16(height) +
-           QByteArray("\x00\x07", 2) + data + QByteArray("\x00\x3B", 2);
+    return QByteArray("GIF89a") + le16(screen.width()) + le16(screen.height()) +
+           QByteArray("\x86\x00\x00", 3) + palette + QByteArray("\x2C", 1) + le16(at.x()) +
+           le16(at.y()) + le16(width) + le16(height) + QByteArray("\x00\x07", 2) + data +
+           QByteArray("\x00\x3B", 2);
 }
 
 QByteArray withExif(const QByteArray &jpeg, char orientation, bool littleEndian) {
@@ -144,4 +194,3 @@ QByteArray withExif(const QByteArray &jpeg, char orientation, bool littleEndian)
     app1.append(char(length >> 8)).append(char(length & 0xFF)).append(payload);
     return jpeg.left(2) + app1 + jpeg.mid(2);
 }
-

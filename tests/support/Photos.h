@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 
 // Pictures and picture files for the photo tests: made as Qt, cameras and phones write them,
 // and damaged as an interrupted copy or a failing card leaves them.
@@ -32,10 +34,17 @@ QByteArray withExif(const QByteArray &jpeg, char orientation, bool littleEndian 
 // A bitmap of 4 x 2 pixels, run-length encoded at 8 bits a pixel, the top row red and the
 // bottom one blue, closed by its end code.
 QByteArray runLengthBitmap();
+// A run-length encoded bitmap of 32 x 16 pixels with a palette of two colours (red, blue) whose
+// bottom half uses the colour numbers past them, 2 to 255, as a damaged file can.
+QByteArray bitmapPastItsPalette();
+// The picture as a 24-bit bitmap with its rows stored from the top: a negative height in its
+// header, as some scanners and programs write it.
+QByteArray topDownBitmap(const QImage &picture);
 // A GIF of width x height, the left half red and the right half blue, its data written as
 // 8-bit codes that the decoder reads one pixel each (a clear code every 100 keeps the codes
-// at 8 bits), in blocks of up to 255 bytes.
-QByteArray gifOf(int width, int height);
+// at 8 bits), in blocks of up to 255 bytes. With a screen, the GIF's screen (its whole area,
+// red where no picture covers it) is that size and the picture stands on it at at.
+QByteArray gifOf(int width, int height, QSize screen = QSize(), QPoint at = QPoint());
 
 // The file's first bytes, up to fraction of them.
 QByteArray cutAt(const QByteArray &file, double fraction);
@@ -43,3 +52,6 @@ QByteArray cutAt(const QByteArray &file, double fraction);
 QByteArray zeroed(QByteArray file, qsizetype at, qsizetype length);
 // Where the segment of a JPEG starts that begins with the marker given (0xFF, then code).
 qsizetype segment(const QByteArray &jpeg, char code);
+// The JPEG with its first scan header's last three bytes (the spectral selection's end and the
+// approximation, 63 and 0 in a baseline file) written as zeros, as some encoders leave them.
+QByteArray scanHeaderEndingInZeros(const QByteArray &jpeg);
