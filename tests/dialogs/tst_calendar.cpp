@@ -249,6 +249,10 @@ void TestCalendar::typedDateIsImported_data() {
         << Typing{"1/9/2027", "at once", "click"} << "01/09/2027";
     QTest::newRow("dots") << Typing{"15.03.2027", "after Return", "click"} << "15/03/2027";
     QTest::newRow("dashes") << Typing{"29-02-2028", "at once", "Space"} << "29/02/2028";
+    QTest::newRow("keyboard alone, Space")
+        << Typing{"15/03/2027", "at once", "Tab, Space"} << "15/03/2027";
+    QTest::newRow("keyboard alone, Return")
+        << Typing{"01/09/2027", "at once", "Tab, Return"} << "01/09/2027";
     QTest::newRow("digits alone") << Typing{"15032027", "at once", "click"} << "15/03/2027";
     QTest::newRow("first day") << Typing{"01/01/0001", "at once", "click"} << "01/01/0001";
     QTest::newRow("last day") << Typing{"31/12/9999", "at once", "click"} << "31/12/9999";

@@ -30,8 +30,15 @@ void typeOnCalendarAndImport(QDialog *dialog, const QString &typed, const QStrin
         QTest::mouseClick(importa, Qt::LeftButton);
         return;
     }
-    importa->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(importa, press == QStringLiteral("Return") ? Qt::Key_Return : Qt::Key_Space);
+    if (press.startsWith(QStringLiteral("Tab"))) {
+        // From the calendar to "Importa" with the keyboard alone, the date still typed.
+        QTest::keyClick(days, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), importa);
+    } else {
+        importa->setFocus(Qt::TabFocusReason);
+    }
+    QTest::keyClick(importa,
+                    press.endsWith(QStringLiteral("Return")) ? Qt::Key_Return : Qt::Key_Space);
 }
 
 bool typeDateIntoField(QLineEdit *field, const QString &typed, const QString &when, int *opened) {
