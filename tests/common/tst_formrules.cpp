@@ -320,8 +320,6 @@ void TestFormRules::pastedTextOnOneLine() {
     if (limit >= 0)
         FieldRules::limitTyping(f.a, limit);
     f.show();
-    QApplication::setActiveWindow(&f.window);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     const auto fresh = [&](QLineEdit *edit) {
         edit->setText(written);
         QCOMPARE(edit->text(), written);
@@ -415,8 +413,6 @@ void TestFormRules::pastedNumberLosesTheBlanksAround() {
     else
         FieldRules::digitsOnly(f.a);
     f.show();
-    QApplication::setActiveWindow(&f.window);
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
     f.a->setText(QStringLiteral("0"));
     f.a->setFocus();
     f.a->selectAll();

@@ -45,6 +45,8 @@ struct RecordForm {
     void (*append)(const QString &archive, const QStringList &names);
     const char *nameField;
     const char *saveButton;
+    // The record field that txtNote holds.
+    int noteField;
     // Every data edit of the form; each has a highlight named after it (txtNote, effNote).
     QStringList edits;
     // Appends a record with every field filled, each with a text of its own.
@@ -148,6 +150,7 @@ const RecordForm members{
     appendMembers,
     "txtDipendente",
     "btnSalva",
+    int(MemberField::Note),
     {"txtDipendente", "txtCittadinanza", "txtStipendio", "txtLuogo", "txtDataNasc", "txtCodFisc",
      "txtPartitaIva", "txtIndirizzo", "txtCitta", "txtProv", "txtCap", "txtQualifiche",
      "txtFamiliari", "txtIban", "txtNote", "txtDataSca", "txtPreavviso", "txtRecapito", "txtEmail"},
@@ -166,6 +169,7 @@ const RecordForm movements{
     appendMovements,
     "txtCausale",
     "cmdSalva",
+    int(MovementField::Note),
     {"txtData", "txtCausale", "txtPromemoria", "txtDataSca", "txtPreavviso", "txtImporto",
      "txtPagatore", "txtRecapitoPag", "txtCodFisc", "txtPartitaIva", "txtCategoria", "txtEmail",
      "txtPagamento", "txtBeneficiario", "txtRecapitoBen", "txtRicevuta", "txtNote", "txtTariffa"},
@@ -348,9 +352,7 @@ void TestRecordForms::pastedLineBreakIsStoredAsABlank() {
     click(record.saveButton);
     QCOMPARE(messages->shown.size(), 1);
     QCOMPARE(messages->shown[0].kind, Messages::Kind::Information);
-    const int noteField =
-        record.name == members.name ? int(MemberField::Note) : int(MovementField::Note);
-    QCOMPARE(record.readFields(archive)[noteField], stored);
+    QCOMPARE(record.readFields(archive)[record.noteField], stored);
 
     for (const bool paste : {false, true}) {
         std::unique_ptr<QDialog> search(record.search());
@@ -490,9 +492,7 @@ void TestRecordForms::pasteOverTextKeepsItsBlank() {
     QCOMPARE(note->text(), stored);
     click(record.saveButton);
     QCOMPARE(messages->shown.size(), 1);
-    const int noteField =
-        record.name == members.name ? int(MemberField::Note) : int(MovementField::Note);
-    QCOMPARE(record.readFields(archive)[noteField], stored);
+    QCOMPARE(record.readFields(archive)[record.noteField], stored);
 }
 
 void TestRecordForms::copiedLineFindsTheRecord_data() {
